@@ -1,0 +1,29 @@
+# quillon_library(NAME [DEPS ...]): one library per subsystem folder.
+# The target is quillon_NAME; includes are rooted at src/ so that a header is
+# named by its folder ("panel/value_table.h"). A folder that holds only
+# headers so far becomes an interface library.
+function(quillon_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(quillon_${name} STATIC ${sources})
+    target_include_directories(quillon_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(quillon_${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(quillon_${name} INTERFACE)
+    target_include_directories(quillon_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(quillon_${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# quillon_test(NAME DEPS...): one GoogleTest executable per test folder.
+function(quillon_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(test_${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

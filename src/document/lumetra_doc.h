@@ -1,0 +1,88 @@
+#pragma once
+// CLumetraDoc holds one measurement record: up to two channels of samples at
+// one sample rate, the scales that turn counts into volts, the sample
+// interval, the user's notes and the record's amplitude statistics.
+// Acquisition, the WAV reader and the generator write it; the views and the
+// exports read it. Both channel buffers always exist, even for one channel.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "document/amplitude_statistics.h"
+#include "document/channel_scale.h"
+#include "document/document_host.h"
+#include "document/wave_header.h"
+#include "panel/instrument.h"
+#include "panel/parameter_toolbars.h"
+#include "platform/ui.h"
+
+namespace quillon::document {
+
+inline constexpr std::size_t kNotesCapacity = 1024;  // bytes, with the terminator
+
+class CLumetraDoc {
+ public:
+  // A document from the current panel and calibration; it holds no record.
+  CLumetraDoc(panel::Instrument& instrument, DocumentHost& host);
+
+  // Sets NewDocumentFlag, empties the record's modified state, then applies
+  // the start-up phase rules: phase above 0 clears the notes, resets the
+  // panel to its defaults and applies it to the frame; −1 clears the notes
+  // and applies the loaded panel; 0 does nothing more.
+  bool OnNewDocument();
+
+  // Takes the sampling toolbar's values into the document. The document then
+  // holds no record (sampleCount 0) and is marked modified.
+  void ApplySamplingParameters(const panel::ParameterToolbars& toolbars);
+
+  // Recomputes the statistics and DC levels for the oscilloscope display
+  // type (a ScopeType). With no samples every result is 0.
+  void ComputeStatistics(int scopeType);
+
+  // Stores notes as the Notes dialog returns them: of the first 1023
+  // characters only printable ASCII (32…126) is kept. Marks modified.
+  void StoreNotes(std::string_view text, bool display);
+
+  // True without asking while NewDocumentFlag is set or nothing changed;
+  // otherwise asks "Save changes to <title>?": Yes runs save (its result
+  // decides), No discards, Cancel refuses.
+  bool SaveModified(platform::Ui& ui, const std::function<bool()>& save);
+
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  const std::string& PathName() const { return pathName_; }
+  void SetPathName(std::string path) { pathName_ = std::move(path); }
+  // The file name without its folder, or "Untitled".
+  std::string Title() const;
+
+  // Record fields; zero levels and volts per count follow the channel scales.
+  float recordDuration = 0;  // seconds: record length × sample interval
+  std::int32_t zeroLevelA = 0;
+  std::int32_t zeroLevelB = 0;
+  std::uint8_t channelMask = 1;  // 1 A only, 2 B only, 3 both
+  std::uint16_t intervalMantissa = 0;
+  std::uint8_t intervalCode = 12;
+  std::uint32_t sampleCount = 0;  // 0 while the document holds no record
+  ChannelScale channelA;
+  ChannelScale channelB;
+  WaveHeader waveHeader;
+  std::string notes;  // printable ASCII only, at most 1023 characters
+  std::int32_t notesShown = 0;
+  AmplitudeStatistics statistics;
+  std::array<char, 4> formatVersion{'0', '1', '.', '0'};
+  std::int32_t dcLevelA = 0;  // counts
+  std::int32_t dcLevelB = 0;
+
+ private:
+  void ApplyCalibration();
+  void SetInterval(std::uint32_t samplesPerSecond);
+
+  panel::Instrument& instrument_;
+  DocumentHost& host_;
+  bool modified_ = false;
+  std::string pathName_;
+};
+
+}  // namespace quillon::document

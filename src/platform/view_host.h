@@ -1,0 +1,30 @@
+#pragma once
+// ViewHost: what a view needs of the window it lives in. Called on the user
+// interface thread only.
+#include "platform/canvas.h"
+
+namespace quillon::platform {
+
+// A view has up to three scroll bars: the horizontal one below the plot and
+// two vertical ones (channel A on the left, channel B on the right).
+enum class ScrollBarId { Horizontal, VerticalA, VerticalB };
+
+class ViewHost {
+ public:
+  virtual ~ViewHost() = default;
+
+  virtual Size ClientSize() const = 0;
+  // Asks for a paint soon; several requests give one paint.
+  virtual void Invalidate() = 0;
+
+  virtual void ShowScrollBar(ScrollBarId bar, bool shown) = 0;
+  virtual void MoveScrollBar(ScrollBarId bar, const Rect& where) = 0;
+  virtual void SetScrollRange(ScrollBarId bar, int min, int max) = 0;
+  virtual void SetScrollPos(ScrollBarId bar, int pos) = 0;
+  virtual int ScrollPos(ScrollBarId bar) const = 0;
+
+  // Queues a command (a menu command id) for the main frame.
+  virtual void PostCommand(int commandId) = 0;
+};
+
+}  // namespace quillon::platform
