@@ -42,7 +42,8 @@ class CLumetraDoc {
   void ComputeStatistics(int scopeType);
 
   // Stores notes as the Notes dialog returns them: of the first 1023
-  // characters only printable ASCII (32…126) is kept. Marks modified.
+  // characters only printable ASCII (32…126) is kept. Marks modified and
+  // has the views redraw.
   void StoreNotes(std::string_view text, bool display);
 
   // True without asking while NewDocumentFlag is set or nothing changed;
@@ -56,6 +57,9 @@ class CLumetraDoc {
   void SetPathName(std::string path) { pathName_ = std::move(path); }
   // The file name without its folder, or "Untitled".
   std::string Title() const;
+
+  // Seconds between samples, from intervalMantissa and intervalCode.
+  float SampleInterval() const;
 
   // Record fields; zero levels and volts per count follow the channel scales.
   float recordDuration = 0;  // seconds: record length × sample interval
@@ -78,6 +82,8 @@ class CLumetraDoc {
  private:
   void ApplyCalibration();
   void SetInterval(std::uint32_t samplesPerSecond);
+  // Block alignment and bytes per second from channels, rate and bits.
+  void SetBlockAlignment();
 
   panel::Instrument& instrument_;
   DocumentHost& host_;

@@ -1,0 +1,191 @@
+#include "document/lumetra_doc.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <vector>
+
+#include "document/decimal_scale.h"
+#include "panel/control_ids.h"
+#include "panel/number_format.h"
+#include "panel/range_code.h"
+#include "panel/value_table.h"
+
+namespace quillon::document {
+namespace {
+
+using panel::TableId;
+
+std::uint8_t MaskForChannelsIndex(int index) { return index == 1 ? 3 : 1; }
+
+// Releases the old storage before taking the new, so that a long record is
+// never held twice.
+void ReplaceSamples(std::vector<std::uint16_t>& samples, std::size_t count) {
+  std::vector<std::uint16_t>().swap(samples);
+  samples.resize(count);
+}
+
+}  // namespace
+
+CLumetraDoc::CLumetraDoc(panel::Instrument& instrument, DocumentHost& host)
+    : instrument_(instrument), host_(host) {
+  const panel::ValueTables& tables = instrument_.panel.tables;
+
+  const int channelsIndex = tables[TableId::SamplingChannels].current;
+  channelMask = MaskForChannelsIndex(channelsIndex);
+  waveHeader.format.channels = channelMask == 3 ? 2 : 1;
+
+  SetInterval(static_cast<std::uint32_t>(tables[TableId::SamplingFrequency].CurrentValue()));
+
+  const auto bits = static_cast<std::uint8_t>(tables[TableId::SamplingResolution].CurrentValue());
+  channelA.bits = bits;
+  channelB.bits = bits;
+  waveHeader.format.bitsPerSample = bits;
+  SetBlockAlignment();
+
+  channelA.samples.assign(1, 0);
+  channelB.samples.assign(1, 0);
+  sampleCount = 0;
+
+  notes.clear();
+  notes.reserve(kNotesCapacity);
+  notesShown = 0;
+
+  ApplyCalibration();
+
+  const auto xRange = static_cast<panel::RangeCode>(tables[TableId::ScopeXRange].CurrentValue());
+  recordDuration = static_cast<float>(panel::RangeValue(xRange));
+}
+
+bool CLumetraDoc::OnNewDocument() {
+  instrument_.newDocumentFlag = true;
+  pathName_.clear();
+  modified_ = false;
+
+  const int phase = instrument_.startupPhase;
+  if (phase > 0) {
+    notes.clear();
+    panel::ResetPanelDefaults(instrument_.panel, instrument_.generator);
+    host_.ApplyPanelToFrame();
+  } else if (phase == -1) {
+    // A panel file was just loaded from the menu: apply it as it is.
+    notes.clear();
+    host_.ApplyPanelToFrame();
+  }
+  return true;
+}
+
+void CLumetraDoc::ApplySamplingParameters(const panel::ParameterToolbars& toolbars) {
+  namespace ids = panel::ids;
+
+  waveHeader.format.formatTag = 1;
+  const int channelsIndex = toolbars.Control(ids::kSamplingChannels).selection;
+  channelMask = MaskForChannelsIndex(channelsIndex);
+  waveHeader.format.channels = channelMask == 3 ? 2 : 1;
+
+  const long rate = panel::LeadingInteger(toolbars.SelectedText(ids::kSamplingFrequency));
+  SetInterval(static_cast<std::uint32_t>(std::clamp<long>(rate, 0, std::numeric_limits<std::uint32_t>::max())));
+
+  const long bitsRead = panel::LeadingInteger(toolbars.SelectedText(ids::kSamplingResolution));
+  const auto bits = static_cast<std::uint8_t>(std::clamp<long>(bitsRead, 0, 255));
+  waveHeader.format.bitsPerSample = bits;
+  channelA.bits = bits;
+  channelB.bits = bits;
+  SetBlockAlignment();
+
+  const long lengthRead = panel::LeadingInteger(toolbars.Control(ids::kRecordLength).text);
+  const auto n = static_cast<std::uint32_t>(
+      std::clamp<long>(lengthRead, 1, std::numeric_limits<std::uint32_t>::max()));
+  sampleCount = 0;
+  try {
+    if (channelA.samples.size() != n) ReplaceSamples(channelA.samples, n);
+    if (channelB.samples.size() != n) ReplaceSamples(channelB.samples, n);
+  } catch (const std::bad_alloc&) {
+    // The document cannot hold a record of this length; it stays empty and
+    // the frame closes it.
+    std::vector<std::uint16_t>().swap(channelA.samples);
+    std::vector<std::uint16_t>().swap(channelB.samples);
+    host_.PostCloseDocument();
+    return;
+  }
+
+  panel::SamplingParameters& sampling = instrument_.sampling;
+  sampling.samplesPerSecond = waveHeader.format.samplesPerSec;
+  sampling.resolution = bits;
+  sampling.channelsIndex = channelMask == 3 ? 1 : 0;
+  sampling.recordLength = n;
+
+  modified_ = true;
+  ApplyCalibration();
+  recordDuration = SampleInterval() * static_cast<float>(n);
+}
+
+void CLumetraDoc::StoreNotes(std::string_view text, bool display) {
+  notesShown = display ? 1 : 0;
+  notes.clear();
+  // The limit counts characters, not bytes: a UTF-8 sequence is one
+  // character, and is dropped like every other non-printable one.
+  std::size_t characters = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool continuation = (byte & 0xC0) == 0x80;
+    if (!continuation && ++characters > kNotesCapacity - 1) break;
+    if (byte >= 32 && byte <= 126) notes.push_back(c);
+  }
+  modified_ = true;
+  host_.UpdateAllViews();
+}
+
+bool CLumetraDoc::SaveModified(platform::Ui& ui, const std::function<bool()>& save) {
+  if (instrument_.newDocumentFlag || !modified_) return true;
+  const std::string prompt = platform::StandardText(platform::StandardMessage::SaveChanges, Title());
+  switch (ui.Message(prompt, platform::Buttons::YesNoCancel, platform::Icon::Question)) {
+    case platform::Answer::Yes:
+      return save();
+    case platform::Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string CLumetraDoc::Title() const {
+  if (pathName_.empty()) return "Untitled";
+  const std::size_t slash = pathName_.find_last_of("/\\");
+  return slash == std::string::npos ? pathName_ : pathName_.substr(slash + 1);
+}
+
+float CLumetraDoc::SampleInterval() const {
+  return static_cast<float>(DecimalValue(intervalMantissa, intervalCode));
+}
+
+void CLumetraDoc::ApplyCalibration() {
+  const settings::CalibrationSettings& calibration = instrument_.calibration;
+  for (ChannelScale* channel : {&channelA, &channelB}) {
+    FullScale scale;  // ±1 V for a resolution without a calibration
+    if (channel->bits == 8 || channel->bits == 16) {
+      scale = FullScaleFromMillivolts(calibration.InputMax(channel->bits));
+    }
+    channel->fullScaleMax = scale.max;
+    channel->fullScaleMin = scale.min;
+    channel->exponentCode = scale.code;
+  }
+  zeroLevelA = channelA.ZeroLevel();
+  zeroLevelB = channelB.ZeroLevel();
+}
+
+void CLumetraDoc::SetInterval(std::uint32_t samplesPerSecond) {
+  const IntervalScale interval = IntervalFromRate(samplesPerSecond);
+  intervalMantissa = interval.mantissa;
+  intervalCode = interval.code;
+  waveHeader.format.samplesPerSec = samplesPerSecond;
+}
+
+void CLumetraDoc::SetBlockAlignment() {
+  WaveFormat& format = waveHeader.format;
+  format.blockAlign = static_cast<std::uint16_t>(format.channels * BytesPerSample(format.bitsPerSample));
+  format.avgBytesPerSec = format.samplesPerSec * format.blockAlign;
+  format.extraSize = 0;
+}
+
+}  // namespace quillon::document

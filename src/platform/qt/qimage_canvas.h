@@ -1,0 +1,43 @@
+#pragma once
+// A canvas that paints with QPainter into an off-screen QImage; the view
+// copies the finished image to the screen in one piece.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/canvas.h"
+
+namespace quillon::platform::qt {
+
+QColor ToQColor(std::uint32_t bgr);  // 0x00BBGGRR → QColor
+
+class QImageCanvas : public Canvas {
+ public:
+  QImageCanvas(Size size, const QFont& font);
+  ~QImageCanvas() override;
+
+  Size Extent() const override { return {image_.width(), image_.height()}; }
+  void FillRect(const Rect& rect, std::uint32_t colour) override;
+  void SetPen(PenStyle style, std::uint32_t colour) override;
+  void MoveTo(Point p) override { current_ = p; }
+  void LineTo(Point p) override;
+  void Polyline(std::span<const Point> points) override;
+  void SetClip(const Rect& rect) override;
+  void ClearClip() override;
+  void SetTextColour(std::uint32_t colour) override { textColour_ = ToQColor(colour); }
+  void DrawText(Point topLeft, std::string_view utf8) override;
+  Size TextExtent(std::string_view utf8) const override;
+
+  // Ends painting (no drawing after this) and gives the picture.
+  const QImage& Image();
+
+ private:
+  QImage image_;
+  QPainter painter_;
+  QFontMetrics metrics_;
+  Point current_;
+  QColor textColour_;
+  QPolygon scratch_;
+};
+
+}  // namespace quillon::platform::qt
