@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "panel/number_format.h"
@@ -12,20 +13,10 @@ namespace quillon::panel {
 namespace {
 
 template <typename Bars>
-auto* FindControl(Bars& bars, int controlId) {
+auto FindControl(Bars& bars, int controlId) -> decltype(&bars[0].controls[0]) {
   for (auto& bar : bars) {
     for (auto& control : bar.controls) {
       if (control.id == controlId) return &control;
-    }
-  }
-  return static_cast<decltype(&bars[0].controls[0])>(nullptr);
-}
-
-// The up-down buttons bound to an edit box, if any.
-ControlModel* SpinOf(std::array<ToolbarModel, kToolbarCount>& bars, int editId) {
-  for (auto& bar : bars) {
-    for (auto& control : bar.controls) {
-      if (control.kind == ControlKind::UpDown && control.buddyId == editId) return &control;
     }
   }
   return nullptr;
@@ -62,6 +53,19 @@ const ControlModel& ParameterToolbars::Control(int controlId) const {
   throw std::out_of_range("no toolbar control " + std::to_string(controlId));
 }
 
+void ParameterToolbars::FollowBuddy(int editId) {
+  // Up-down buttons always step from the number their edit box holds. The
+  // buttons are a control of their own, so their widget hears of it even when
+  // the text came from the user.
+  for (ToolbarModel& bar : bars_) {
+    for (ControlModel& spin : bar.controls) {
+      if (spin.kind != ControlKind::UpDown || spin.buddyId != editId) continue;
+      spin.upDownPos = ClampToRange(spin, LeadingInteger(Control(editId).text));
+      Notify(spin);
+    }
+  }
+}
+
 void ParameterToolbars::Notify(const ControlModel& control) {
   if (listener_) listener_->OnControlChanged(control);
 }
@@ -89,14 +93,7 @@ void ParameterToolbars::SetText(int controlId, std::string text) {
   ControlModel& c = Control(controlId);
   c.text = std::move(text);
   Notify(c);
-  // Up-down buttons always step from the number their edit box holds.
-  if (ControlModel* spin = SpinOf(bars_, controlId)) {
-    const int pos = ClampToRange(*spin, LeadingInteger(c.text));
-    if (pos != spin->upDownPos) {
-      spin->upDownPos = pos;
-      Notify(*spin);
-    }
-  }
+  FollowBuddy(controlId);
 }
 
 void ParameterToolbars::SetReadOnly(int controlId, bool readOnly) {
@@ -136,11 +133,8 @@ void ParameterToolbars::UserSelect(int controlId, int index) {
 }
 
 void ParameterToolbars::UserEditText(int controlId, std::string text) {
-  ControlModel& c = Control(controlId);
-  c.text = std::move(text);
-  if (ControlModel* spin = SpinOf(bars_, controlId)) {
-    spin->upDownPos = ClampToRange(*spin, LeadingInteger(c.text));
-  }
+  Control(controlId).text = std::move(text);
+  FollowBuddy(controlId);
   if (handler_) handler_->OnTextChange(controlId);
 }
 

@@ -120,7 +120,9 @@ class ParameterToolbars {
   std::string SelectedText(int controlId) const;
 
   // User actions reported by the widgets: the model takes the new state
-  // (without echoing to the listener), then the handler is told.
+  // (without echoing to the listener), then the handler is told. A text put
+  // into an edit box, by the user or the logic, also moves the up-down bound
+  // to it, and the listener hears of that: the up-down is a control of its own.
   void UserSelect(int controlId, int index);
   void UserEditText(int controlId, std::string text);
   void UserFocus(int controlId, bool gained);
@@ -131,6 +133,7 @@ class ParameterToolbars {
 
  private:
   void Notify(const ControlModel& control);
+  void FollowBuddy(int editId);  // the up-down bound to an edit takes its number
 
   std::array<ToolbarModel, kToolbarCount> bars_;
   ToolbarListener* listener_ = nullptr;

@@ -72,7 +72,9 @@ struct ValueTable {
   // The value behind the current choice: the entry's value for an index
   // table (0 when current lies outside the table), the number itself otherwise.
   std::int32_t CurrentValue() const;
-  const std::string& CurrentLabel() const;  // empty for an out-of-range index
+  // The chosen entry's label (for a numeric table, the entry holding the
+  // number); empty when there is none.
+  const std::string& CurrentLabel() const;
 };
 
 class ValueTables {

@@ -49,17 +49,22 @@ Values Symmetric(const Values& codes) {
   return out;
 }
 
-Labels TimeLabels() { return {"100μs", "200μs", "500μs", "1ms", "2ms", "5ms", "10ms",
-                            "20ms",  "50ms",  "100ms", "200ms", "500ms", "1s", "2s",
-                            "5s",    "10s",   "20s",   "50s",  "100s",  "200s", "500s"}; }
-Values TimeCodes() { return {0x2064, 0x20C8, 0x21F4, 0x3001, 0x3002, 0x3005, 0x300A,
-                           0x3014, 0x3032, 0x3064, 0x30C8, 0x31F4, 0x4001, 0x4002,
-                           0x4005, 0x400A, 0x4014, 0x4032, 0x4064, 0x40C8, 0x41F4}; }
+Labels TimeLabels() {
+  return {"100μs", "200μs", "500μs", "1ms", "2ms", "5ms", "10ms", "20ms", "50ms", "100ms", "200ms",
+          "500ms", "1s",    "2s",    "5s",  "10s", "20s", "50s",  "100s", "200s", "500s"};
+}
+Values TimeCodes() {
+  return {0x2064, 0x20C8, 0x21F4, 0x3001, 0x3002, 0x3005, 0x300A, 0x3014, 0x3032, 0x3064, 0x30C8,
+          0x31F4, 0x4001, 0x4002, 0x4005, 0x400A, 0x4014, 0x4032, 0x4064, 0x40C8, 0x41F4};
+}
 
-Labels VoltLabels() { return {"Off", "20mv", "50mv", "100mv", "200mv", "500mv",
-                            "1v",  "2v",   "5v",   "10v",   "20v",   "50v"}; }
-Values VoltCodes() { return {0x0000, 0x3014, 0x3032, 0x3064, 0x30C8, 0x31F4,
-                           0x4001, 0x4002, 0x4005, 0x400A, 0x4014, 0x4032}; }
+Labels VoltLabels() {
+  return {"Off", "20mv", "50mv", "100mv", "200mv", "500mv", "1v", "2v", "5v", "10v", "20v", "50v"};
+}
+Values VoltCodes() {
+  return {0x0000, 0x3014, 0x3032, 0x3064, 0x30C8, 0x31F4,
+          0x4001, 0x4002, 0x4005, 0x400A, 0x4014, 0x4032};
+}
 // "Off" stays as it is in the symmetric scope ranges.
 Labels ScopeVoltLabels() {
   Labels l = Symmetric(VoltLabels());
@@ -71,19 +76,26 @@ Values AxisMultipliers() { return {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}; }
 Labels ChannelMultiplierLabels() { return {"Off", "x1", "x2", "x5", "x10"}; }
 Values ChannelMultipliers() { return {0, 1, 2, 5, 10}; }
 
-Labels FrequencyRangeLabels() { return {"100kH", "50kH", "20kH", "10kH", "5kH",
-                                      "2kH",   "1kH",  "500H", "200H", "100H"}; }
-Values FrequencyRangeCodes() { return {0x5064, 0x5032, 0x5014, 0x500A, 0x5005,
-                                     0x5002, 0x5001, 0x41F4, 0x40C8, 0x4064}; }
+Labels FrequencyRangeLabels() {
+  return {"100kH", "50kH", "20kH", "10kH", "5kH", "2kH", "1kH", "500H", "200H", "100H"};
+}
+Values FrequencyRangeCodes() {
+  return {0x5064, 0x5032, 0x5014, 0x500A, 0x5005, 0x5002, 0x5001, 0x41F4, 0x40C8, 0x4064};
+}
 
-Values Percents() { return {100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 0,
-                          -5, -10, -20, -30, -40, -50, -60, -70, -80, -90, -100}; }
+Values Percents() {
+  return {100, 90,  80,  70,  60,  50,  40,  30,  20,  10,  5,   0,
+          -5,  -10, -20, -30, -40, -50, -60, -70, -80, -90, -100};
+}
 
-Labels WaveformLabels() { return {"None", "Sine", "Square", "Triangle", "SawTooth",
-                                "WhiteNoise", "PinkNoise", "MultiTones", "WFLibrary"}; }
+Labels WaveformLabels() {
+  return {"None",       "Sine",      "Square",     "Triangle", "SawTooth",
+          "WhiteNoise", "PinkNoise", "MultiTones", "WFLibrary"};
+}
 Values WaveformCodes() { return {0, 1, 2, 3, 4, 5, 6, 7, 8}; }
-Values GeneratorFrequencies() { return {40000, 30000, 20000, 10000, 5000, 2000,
-                                      1000,  500,   200,   100,   50}; }
+Values GeneratorFrequencies() {
+  return {40000, 30000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50};
+}
 Values GeneratorAmplitudes() { return {1000, 500, 200, 100, 50}; }
 
 Labels OffOrOne() { return {"Off", "1"}; }
@@ -129,9 +141,12 @@ ValueTables BuildValueTables() {
       Indexed("WindowFunction", {"REC", "TRI", "HAN", "HAM", "BLA"}, {0, 1, 2, 3, 4}, 0);
   t[PhaseARange] = Indexed("PhaseARange", OffOrHalfTurn(), OffOrHalfTurnCode(), 0);
   t[PhaseBRange] = Indexed("PhaseBRange", OffOrHalfTurn(), OffOrHalfTurnCode(), 0);
-  t[CorrelationARange] = Indexed("CorrelationARange", OffOrPlusMinusOne(), OffOrPlusMinusOneCode(), 0);
-  t[CorrelationBRange] = Indexed("CorrelationBRange", OffOrPlusMinusOne(), OffOrPlusMinusOneCode(), 0);
-  t[SpectrumTypeTable] = Indexed("SpectrumTypeTable", {"AMS", "PHS", "ACR", "CCR"}, {0, 1, 2, 3}, 0);
+  t[CorrelationARange] =
+      Indexed("CorrelationARange", OffOrPlusMinusOne(), OffOrPlusMinusOneCode(), 0);
+  t[CorrelationBRange] =
+      Indexed("CorrelationBRange", OffOrPlusMinusOne(), OffOrPlusMinusOneCode(), 0);
+  t[SpectrumTypeTable] =
+      Indexed("SpectrumTypeTable", {"AMS", "PHS", "ACR", "CCR"}, {0, 1, 2, 3}, 0);
   t[TriggerMode] = Indexed("TriggerMode", {"None", "Repeat", "Single"}, {0, 1, 2}, 1);
   t[TriggerSource] = Indexed("TriggerSource", {"A", "B"}, {0, 1}, 0);
   t[TriggerEdge] = Indexed("TriggerEdge", {"Up", "Dn"}, {0, 1}, 0);
@@ -140,7 +155,8 @@ ValueTables BuildValueTables() {
   const Values recordLengths = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
   t[RecordLength] = Numeric("RecordLength", Spelled(recordLengths), recordLengths, 441);
   const Values samplingRates = {2000, 4000, 8000, 11025, 22050, 44100, 48000, 96000};
-  t[SamplingFrequency] = Indexed("SamplingFrequency", Spelled(samplingRates, "H"), samplingRates, 5);
+  t[SamplingFrequency] =
+      Indexed("SamplingFrequency", Spelled(samplingRates, "H"), samplingRates, 5);
   t[SamplingChannels] = Indexed("SamplingChannels", ChannelLabels(), {0, 1}, 0);
   t[SamplingResolution] = Indexed("SamplingResolution", {"8B", "16B"}, {8, 16}, 1);
   t[GeneratorResolution] = Indexed("GeneratorResolution", {"8 Bit", "16 Bit"}, {8, 16}, 1);
@@ -150,10 +166,14 @@ ValueTables BuildValueTables() {
   t[GeneratorChannels] = Indexed("GeneratorChannels", ChannelLabels(), {0, 1}, 0);
   t[WaveformA] = Indexed("WaveformA", WaveformLabels(), WaveformCodes(), 1);
   t[WaveformB] = Indexed("WaveformB", WaveformLabels(), WaveformCodes(), 0);
-  t[FrequencyA] = Numeric("FrequencyA", Spelled(GeneratorFrequencies()), GeneratorFrequencies(), 1000);
-  t[FrequencyB] = Numeric("FrequencyB", Spelled(GeneratorFrequencies()), GeneratorFrequencies(), 1000);
-  t[AmplitudeA] = Numeric("AmplitudeA", Spelled(GeneratorAmplitudes()), GeneratorAmplitudes(), 1000);
-  t[AmplitudeB] = Numeric("AmplitudeB", Spelled(GeneratorAmplitudes()), GeneratorAmplitudes(), 1000);
+  t[FrequencyA] =
+      Numeric("FrequencyA", Spelled(GeneratorFrequencies()), GeneratorFrequencies(), 1000);
+  t[FrequencyB] =
+      Numeric("FrequencyB", Spelled(GeneratorFrequencies()), GeneratorFrequencies(), 1000);
+  t[AmplitudeA] =
+      Numeric("AmplitudeA", Spelled(GeneratorAmplitudes()), GeneratorAmplitudes(), 1000);
+  t[AmplitudeB] =
+      Numeric("AmplitudeB", Spelled(GeneratorAmplitudes()), GeneratorAmplitudes(), 1000);
   const Values phases = {-180, -135, -90, -45, 0, 45, 90, 135, 180};
   t[PhaseDifference] = Numeric("PhaseDifference", Spelled(phases), phases, 0);
   return t;
