@@ -1,0 +1,65 @@
+#include "app/command_rules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/command_ids.h"
+
+namespace quillon::app {
+namespace {
+
+// Commands whose work is not in the program yet.
+constexpr std::array kNotYetAvailable = {
+    cmd::kFileOpen,        cmd::kFileSave,        cmd::kFileSaveAs,      cmd::kScopeExport,
+    cmd::kSpectrumExport,  cmd::kCalibration,     cmd::kDisplay,         cmd::kSignalGenerator,
+    cmd::kSpectrumXScale,  cmd::kSpectrumYScale,  cmd::kSavePanelAsDefault, cmd::kSavePanel,
+    cmd::kLoadPanel,       cmd::kRunStop,         cmd::kRunStopOutput,
+};
+
+bool Rule(int id, const FrameState& s) {
+  const bool stopped = !s.running;
+  switch (id) {
+    case cmd::kFileSave:
+    case cmd::kFileSaveAs: return stopped && s.holdsSamples;
+    case cmd::kScopeExport: return s.scopeShown && stopped && s.holdsSamples;
+    case cmd::kSpectrumExport: return s.spectrumShown && stopped && s.holdsSamples;
+    case cmd::kSpectrumXScale:
+    case cmd::kSpectrumYScale: return stopped && s.spectrumIsAms && s.spectrumShown;
+    case cmd::kRunStop: return (s.scopeShown || s.spectrumShown) && !s.generatorShowsSignal;
+    case cmd::kExit:
+    case cmd::kTriggerPair:
+    case cmd::kScopePair:
+    case cmd::kSpectrumPair:
+    case cmd::kScopePane:
+    case cmd::kSpectrumPane:
+    case cmd::kRunStopOutput: return true;
+    default: return stopped;  // every other file, setting and help command
+  }
+}
+
+std::optional<bool> Check(int id, const FrameState& s) {
+  switch (id) {
+    // The pair's mark is set when its first toolbar is shown and left alone
+    // while the second one is; the second is only ever reached from the first.
+    case cmd::kTriggerPair: return s.triggerPair != 0;
+    case cmd::kScopePair: return s.scopePair != 0;
+    case cmd::kSpectrumPair: return s.spectrumPair != 0;
+    case cmd::kScopePane: return s.scopeShown;
+    case cmd::kSpectrumPane: return s.spectrumShown;
+    case cmd::kRunStopOutput: return s.outputRunning;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool CommandAvailable(int commandId) {
+  return std::find(kNotYetAvailable.begin(), kNotYetAvailable.end(), commandId) ==
+         kNotYetAvailable.end();
+}
+
+CommandStatus EvaluateCommand(int commandId, const FrameState& state) {
+  return {CommandAvailable(commandId) && Rule(commandId, state), Check(commandId, state)};
+}
+
+}  // namespace quillon::app

@@ -1,0 +1,35 @@
+#pragma once
+// When each command of the main frame is enabled and checked. Pure rules over
+// a snapshot of the frame's state, so that they are stated in one place.
+#include <optional>
+
+namespace quillon::app {
+
+struct FrameState {
+  bool running = false;          // acquisition runs
+  bool restartPending = false;   // a restart after a parameter change is pending
+  bool holdsSamples = false;     // the document's sampleCount is not 0
+  bool scopeShown = true;
+  bool spectrumShown = true;
+  bool spectrumIsAms = true;     // the spectrum type is "AMS"
+  bool generatorShowsSignal = false;
+  bool outputRunning = false;
+  int triggerPair = 1;           // 0 neither toolbar, 1 the first, 2 the second
+  int scopePair = 1;
+  int spectrumPair = 0;
+};
+
+struct CommandStatus {
+  bool enabled = false;
+  // nullopt: the command has no check mark, or its mark is left as it is.
+  std::optional<bool> checked;
+};
+
+// The Run/Stop monitoring check mark is stateful (it shows once for a
+// pending auto-run) and is worked out by the frame itself.
+CommandStatus EvaluateCommand(int commandId, const FrameState& state);
+
+// Whether the command does anything in this build; the others stay disabled.
+bool CommandAvailable(int commandId);
+
+}  // namespace quillon::app

@@ -1,0 +1,61 @@
+#include "app/lumetra_app.h"
+
+#include <QCoreApplication>
+
+#include "app/main_frame.h"
+#include "app/splash_dialog.h"
+#include "document/lumetra_doc.h"
+
+namespace quillon::app {
+
+CLumetraApp::CLumetraApp(panel::Instrument& instrument, Services services)
+    : instrument_(instrument), services_(std::move(services)) {}
+
+CLumetraApp::~CLumetraApp() {
+  // The frame refers to the document; the document to the frame as its host.
+  if (frame_) frame_->AttachDocument(nullptr);
+  document_.reset();
+  frame_.reset();
+}
+
+bool CLumetraApp::InitInstance() {
+  // The framework's settings key; the program keeps nothing of its own there.
+  QCoreApplication::setOrganizationName(QStringLiteral("Kestrel Technology"));
+  QCoreApplication::setApplicationName(QStringLiteral("Quillon"));
+
+  instrument_.programDirectory = services_.programDirectory;
+  instrument_.panel = panel::MakeDefaultPanel();
+  instrument_.startupPhase = 0;
+
+  // File New of an ordinary start: frame, empty document, the panes' initial
+  // update.
+  frame_ = std::make_unique<CMainFrame>(
+      instrument_, FrameServices{services_.scheduler, services_.ui, services_.acquisition,
+                                 services_.openUrl, services_.executableDirectory});
+  document_ = std::make_unique<document::CLumetraDoc>(instrument_, *frame_);
+  frame_->AttachDocument(document_.get());
+  if (!document_->OnNewDocument()) return false;
+  frame_->InitialUpdateViews();
+
+  frame_->hide();
+
+  splash_ = std::make_unique<CSplashDlg>();
+  splash_->CenterOnScreen();
+  splash_->show();
+  if (!services_.scheduler.SetTimer(splash_.get(), kSplashTimerId, kSplashMilliseconds,
+                                    [this] { OnSplashTimer(); })) {
+    // Without a timer nothing would ever show the frame: show it now.
+    OnSplashTimer();
+  }
+  return true;
+}
+
+void CLumetraApp::OnSplashTimer() {
+  services_.scheduler.KillTimer(splash_.get(), kSplashTimerId);
+  splash_.reset();
+  frame_->show();
+  frame_->ApplyInstrumentVisibility();
+  ++instrument_.startupPhase;
+}
+
+}  // namespace quillon::app

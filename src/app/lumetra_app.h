@@ -1,0 +1,58 @@
+#pragma once
+// CLumetraApp brings the instrument up in a fixed order: the value tables and
+// their defaults, the main frame with its panes and toolbars, an empty
+// document, then five seconds of splash in front of the hidden main window,
+// after which the frame is shown with the instruments the panel asks for and,
+// with the auto-run option on, acquisition starts.
+#include <memory>
+
+#include "acquisition/acquisition_control.h"
+#include "app/help_launcher.h"
+#include "panel/instrument.h"
+#include "platform/scheduler.h"
+#include "platform/ui.h"
+
+namespace quillon::document {
+class CLumetraDoc;
+}
+
+namespace quillon::app {
+
+class CMainFrame;
+class CSplashDlg;
+
+inline constexpr int kSplashTimerId = 100;
+inline constexpr int kSplashMilliseconds = 5000;
+
+class CLumetraApp {
+ public:
+  struct Services {
+    platform::Scheduler& scheduler;
+    platform::Ui& ui;
+    acquisition::AcquisitionControl& acquisition;
+    UrlOpener openUrl;
+    std::string executableDirectory;  // with a trailing '/'
+    std::string programDirectory;     // with a trailing '/'
+  };
+
+  CLumetraApp(panel::Instrument& instrument, Services services);
+  ~CLumetraApp();
+
+  // Runs the start-up sequence; false ends the program.
+  bool InitInstance();
+
+  CMainFrame* MainFrame() const { return frame_.get(); }
+  document::CLumetraDoc* Document() const { return document_.get(); }
+  CSplashDlg* Splash() const { return splash_.get(); }
+
+ private:
+  void OnSplashTimer();
+
+  panel::Instrument& instrument_;
+  Services services_;
+  std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<document::CLumetraDoc> document_;
+  std::unique_ptr<CSplashDlg> splash_;
+};
+
+}  // namespace quillon::app

@@ -1,0 +1,145 @@
+#pragma once
+// CMainFrame: the single main window. A two-row splitter holds the
+// oscilloscope pane above the spectrum analyzer pane, either of which may be
+// collapsed (never both). The frame owns the menu and the main buttons, the
+// six parameter toolbars, routes every command, keeps the commands' enabling
+// and check marks in line with the instrument's state, and applies a panel
+// to itself and to the panes.
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "acquisition/acquisition_control.h"
+#include "app/command_rules.h"
+#include "app/help_launcher.h"
+#include "document/document_host.h"
+#include "panel/instrument.h"
+#include "panel/parameter_toolbars.h"
+#include "platform/scheduler.h"
+#include "platform/ui.h"
+
+class QAction;
+class QSplitter;
+class QToolBar;
+
+namespace quillon::document {
+class CLumetraDoc;
+}
+
+namespace quillon::app {
+
+class ParameterToolbarsWidget;
+class ScopePane;
+class SpectrumPane;
+
+struct FrameServices {
+  platform::Scheduler& scheduler;
+  platform::Ui& ui;
+  acquisition::AcquisitionControl& acquisition;
+  UrlOpener openUrl;
+  std::string executableDirectory;  // with a trailing '/'
+};
+
+class CMainFrame : public QMainWindow,
+                   public document::DocumentHost,
+                   public panel::ControlHandler {
+  Q_OBJECT
+ public:
+  // Creates the frame in its fixed order: splitter with both panes shown,
+  // the menu and main buttons, then the trigger, sampling, oscilloscope and
+  // spectrum toolbars (trigger and oscilloscope 1 shown).
+  CMainFrame(panel::Instrument& instrument, FrameServices services);
+  ~CMainFrame() override;
+
+  // The document the frame shows; set once after the frame is created.
+  void AttachDocument(document::CLumetraDoc* document);
+
+  // Runs a menu or button command, as if the user chose it.
+  void OnCommand(int commandId);
+  // Brings every command's enabling and check mark up to date.
+  void UpdateCommandUi();
+  QAction* CommandAction(int commandId) const;
+
+  // File New: asks to save, starts a new document, lets the panes take it.
+  void OnFileNew();
+  // The panes' initial update, oscilloscope first.
+  void InitialUpdateViews();
+
+  // Refills the toolbars from the panel and applies it to the frame, the
+  // document and the panes.
+  void ApplyPanelToFrame() override;
+  // Brings the panes in line with the panel's shown flags, refreshes the
+  // control enabling, and starts a pending auto-run.
+  void ApplyInstrumentVisibility();
+  // Trigger controls by the trigger mode and channels; sampling controls by
+  // whether the generator shows its own signal.
+  void UpdateControlEnabling();
+
+  void UpdateAllViews() override;
+  void PostCloseDocument() override;
+
+  void OnSelectionChange(int controlId) override;
+  void OnTextChange(int controlId) override;
+  void OnFocusChange(int controlId, bool gained) override;
+
+  bool ScopeShown() const { return scopeShown_; }
+  bool SpectrumShown() const { return spectrumShown_; }
+  int TriggerPairShown() const { return triggerPairShown_; }
+  int ScopePairShown() const { return scopePairShown_; }
+  int SpectrumPairShown() const { return spectrumPairShown_; }
+  bool GeneratorShown() const { return generatorShown_; }
+
+  panel::ParameterToolbars& Toolbars() { return toolbars_; }
+  ParameterToolbarsWidget& ToolbarWidgets() { return *toolbarWidgets_; }
+  QToolBar* CommandBar() const { return commandBar_; }
+  QSplitter* Splitter() const { return splitter_; }
+  ScopePane* ScopeView() const { return scopeView_; }
+  SpectrumPane* SpectrumView() const { return spectrumView_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateSplitter();
+  void CreateCommandBar();
+  void CreateParameterToolbars();
+  QAction* AddCommand(QWidget* menuOrBar, int commandId, const QString& text);
+
+  void OnScopePane();
+  void OnSpectrumPane();
+  void TogglePair(int& pair, panel::ToolbarId first, panel::ToolbarId second);
+  void SwitchPair(int& pair, panel::ToolbarId hide, panel::ToolbarId show, int newPair);
+  void OnNotes();
+  void OnHelp();
+  void OnAbout();
+  void RunStop();
+
+  FrameState State() const;
+  bool GeneratorShowsSignal() const;
+  int ClientHeight() const;
+
+  panel::Instrument& instrument_;
+  FrameServices services_;
+  document::CLumetraDoc* document_ = nullptr;
+
+  panel::ParameterToolbars toolbars_;
+  std::unique_ptr<ParameterToolbarsWidget> toolbarWidgets_;
+  QSplitter* splitter_ = nullptr;
+  ScopePane* scopeView_ = nullptr;
+  SpectrumPane* spectrumView_ = nullptr;
+  QToolBar* commandBar_ = nullptr;
+  std::map<int, QAction*> actions_;
+
+  bool scopeShown_ = true;
+  bool spectrumShown_ = true;
+  int reservedShown_ = 0;
+  bool generatorShown_ = false;
+  int triggerPairShown_ = 1;
+  int scopePairShown_ = 1;
+  int spectrumPairShown_ = 0;
+  bool autoRunPending_ = false;
+  bool closingForced_ = false;
+};
+
+}  // namespace quillon::app
