@@ -16,15 +16,19 @@ function(quillon_library name)
   endif()
 endfunction()
 
-# quillon_test(NAME DEPS...): one GoogleTest executable per test folder.
+# quillon_test(NAME [OWN_MAIN] DEPS...): one GoogleTest executable per test
+# folder. OWN_MAIN: the folder brings its main() (one that sets up Qt).
 function(quillon_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(test_${name} PRIVATE GTest::gtest_main)
+  endif()
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(test_${name}
     DISCOVERY_TIMEOUT 60

@@ -58,8 +58,14 @@ bool CommandAvailable(int commandId) {
          kNotYetAvailable.end();
 }
 
+CommandStatus EvaluateRule(int commandId, const FrameState& state) {
+  return {Rule(commandId, state), Check(commandId, state)};
+}
+
 CommandStatus EvaluateCommand(int commandId, const FrameState& state) {
-  return {CommandAvailable(commandId) && Rule(commandId, state), Check(commandId, state)};
+  CommandStatus status = EvaluateRule(commandId, state);
+  status.enabled = status.enabled && CommandAvailable(commandId);
+  return status;
 }
 
 }  // namespace quillon::app

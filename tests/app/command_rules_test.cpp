@@ -1,0 +1,62 @@
+#include "app/command_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "app/command_ids.h"
+
+namespace quillon::app {
+namespace {
+
+struct RuleCase {
+  int command;
+  bool running, holdsSamples, scope, spectrum, ams, generatorShows;
+  bool enabled;
+};
+
+TEST(CommandRules, EnablingFollowsAcquisitionPanesAndTheRecord) {
+  const RuleCase cases[] = {
+      {cmd::kRunStop, false, false, true, true, true, false, true},
+      {cmd::kRunStop, true, false, false, true, true, false, true},   // running: Run/Stop stops it
+      {cmd::kRunStop, false, false, true, true, true, true, false},   // the generator owns the input
+      {cmd::kFileSave, false, false, true, true, true, false, false}, // nothing to save
+      {cmd::kFileSave, false, true, true, true, true, false, true},
+      {cmd::kFileSaveAs, true, true, true, true, true, false, false},
+      {cmd::kScopeExport, false, true, false, true, true, false, false},
+      {cmd::kSpectrumExport, false, true, true, true, true, false, true},
+      {cmd::kSpectrumXScale, false, false, true, true, false, false, false},  // not AMS
+      {cmd::kSpectrumYScale, false, false, true, false, true, false, false},  // pane closed
+      {cmd::kSpectrumYScale, false, false, true, true, true, false, true},
+      {cmd::kLoadPanel, true, false, true, true, true, false, false},
+      {cmd::kExit, true, false, true, true, true, false, true},
+  };
+  for (const RuleCase& c : cases) {
+    FrameState s;
+    s.running = c.running;
+    s.holdsSamples = c.holdsSamples;
+    s.scopeShown = c.scope;
+    s.spectrumShown = c.spectrum;
+    s.spectrumIsAms = c.ams;
+    s.generatorShowsSignal = c.generatorShows;
+    EXPECT_EQ(EvaluateRule(c.command, s).enabled, c.enabled) << "command " << c.command;
+    if (!CommandAvailable(c.command)) {
+      EXPECT_FALSE(EvaluateCommand(c.command, s).enabled);
+    }
+  }
+}
+
+TEST(CommandRules, CheckMarksFollowPanesPairsAndOutput) {
+  FrameState s;
+  s.scopeShown = false;
+  s.spectrumPair = 2;
+  s.triggerPair = 0;
+  s.outputRunning = true;
+  EXPECT_EQ(EvaluateRule(cmd::kScopePane, s).checked, false);
+  EXPECT_EQ(EvaluateRule(cmd::kSpectrumPane, s).checked, true);
+  EXPECT_EQ(EvaluateRule(cmd::kSpectrumPair, s).checked, true);
+  EXPECT_EQ(EvaluateRule(cmd::kTriggerPair, s).checked, false);
+  EXPECT_EQ(EvaluateRule(cmd::kRunStopOutput, s).checked, true);
+  EXPECT_EQ(EvaluateRule(cmd::kNotes, s).checked, std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillon::app

@@ -1,0 +1,184 @@
+#include <QAction>
+#include <QComboBox>
+#include <QSplitter>
+#include <QToolBar>
+
+#include "app/command_ids.h"
+#include "app/parameter_toolbars_widget.h"
+#include "app_fixture.h"
+#include "panel/control_ids.h"
+
+namespace quillon::app {
+namespace {
+
+using panel::ToolbarId;
+using testing::AppRig;
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rig.StartAndShow();
+    rig.Frame().resize(800, 600);
+  }
+  CMainFrame& frame() { return rig.Frame(); }
+  QList<int> Rows() { return frame().Splitter()->sizes(); }
+  bool Enabled(int id) { return frame().CommandAction(id)->isEnabled(); }
+  bool Checked(int id) { return frame().CommandAction(id)->isChecked(); }
+  bool BarShown(ToolbarId id) {
+    return frame().Toolbars().Toolbar(id).visible && frame().ToolbarWidgets().Bar(id)->isVisible();
+  }
+
+  AppRig rig{/*autoRun=*/false};
+};
+
+TEST_F(MainFrameTest, BothPanesShareTheHeightAtStart) {
+  const QList<int> rows = Rows();
+  EXPECT_GT(rows[0], 0);
+  EXPECT_NEAR(rows[0], rows[1], 2);
+}
+
+TEST_F(MainFrameTest, TheLastOpenInstrumentCannotBeClosed) {
+  frame().OnCommand(cmd::kScopePane);  // close the oscilloscope
+  EXPECT_FALSE(frame().ScopeShown());
+  EXPECT_EQ(Rows()[0], 0);
+  EXPECT_FALSE(Checked(cmd::kScopePane));
+
+  frame().OnCommand(cmd::kSpectrumPane);  // the only one left: nothing changes
+  EXPECT_TRUE(frame().SpectrumShown());
+  EXPECT_GT(Rows()[1], 0);
+
+  frame().OnCommand(cmd::kScopePane);  // opens above at half height
+  EXPECT_TRUE(frame().ScopeShown());
+  EXPECT_NEAR(Rows()[0], Rows()[1], 2);
+  EXPECT_TRUE(Checked(cmd::kScopePane));
+  EXPECT_TRUE(Checked(cmd::kSpectrumPane));
+}
+
+TEST_F(MainFrameTest, PairTogglesFollowTheirFlagsAndMenuMarks) {
+  // Start: trigger shown, oscilloscope 1 shown, spectrum pair hidden.
+  EXPECT_TRUE(BarShown(ToolbarId::Trigger));
+  EXPECT_TRUE(BarShown(ToolbarId::Scope1));
+  EXPECT_FALSE(BarShown(ToolbarId::Spectrum1));
+  EXPECT_TRUE(Checked(cmd::kTriggerPair));
+  EXPECT_FALSE(Checked(cmd::kSpectrumPair));
+
+  frame().OnCommand(panel::ids::kShowSampling);  // the trigger toolbar's own button
+  EXPECT_EQ(frame().TriggerPairShown(), 2);
+  EXPECT_FALSE(BarShown(ToolbarId::Trigger));
+  EXPECT_TRUE(BarShown(ToolbarId::Sampling));
+  EXPECT_TRUE(Checked(cmd::kTriggerPair));
+
+  frame().OnCommand(cmd::kTriggerPair);  // from the second toolbar: both hidden
+  EXPECT_EQ(frame().TriggerPairShown(), 0);
+  EXPECT_FALSE(BarShown(ToolbarId::Sampling));
+  EXPECT_FALSE(Checked(cmd::kTriggerPair));
+
+  frame().OnCommand(cmd::kTriggerPair);  // back to the first
+  EXPECT_EQ(frame().TriggerPairShown(), 1);
+  EXPECT_TRUE(BarShown(ToolbarId::Trigger));
+  EXPECT_TRUE(Checked(cmd::kTriggerPair));
+
+  frame().OnCommand(cmd::kSpectrumPair);
+  EXPECT_TRUE(BarShown(ToolbarId::Spectrum1));
+  frame().OnCommand(panel::ids::kShowSpectrum2);
+  EXPECT_TRUE(BarShown(ToolbarId::Spectrum2));
+  frame().OnCommand(panel::ids::kShowSpectrum1);
+  EXPECT_TRUE(BarShown(ToolbarId::Spectrum1));
+  EXPECT_EQ(frame().SpectrumPairShown(), 1);
+}
+
+TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
+  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kHelpTopic, cmd::kAbout, cmd::kExit}) {
+    EXPECT_TRUE(Enabled(id)) << id;
+  }
+  rig.acquisition.running = true;
+  frame().UpdateCommandUi();
+  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kHelpTopic, cmd::kAbout}) {
+    EXPECT_FALSE(Enabled(id)) << id;
+  }
+  for (int id : {cmd::kExit, cmd::kScopePane, cmd::kSpectrumPane, cmd::kTriggerPair,
+                 cmd::kScopePair, cmd::kSpectrumPair}) {
+    EXPECT_TRUE(Enabled(id)) << id;
+  }
+  EXPECT_TRUE(Checked(cmd::kRunStop));
+  EXPECT_TRUE(frame().ToolbarWidgets().ControlWidget(panel::ids::kScopeXRange)->isEnabled());
+
+  // A disabled command does nothing even when invoked directly.
+  const int phase = rig.instrument.startupPhase;
+  frame().OnCommand(cmd::kFileNew);
+  EXPECT_EQ(rig.instrument.startupPhase, phase);
+}
+
+TEST_F(MainFrameTest, CommandsNotYetAvailableStayDisabled) {
+  for (int id : {cmd::kFileOpen, cmd::kFileSave, cmd::kCalibration, cmd::kSignalGenerator,
+                 cmd::kLoadPanel, cmd::kRunStopOutput}) {
+    EXPECT_FALSE(Enabled(id)) << id;
+  }
+}
+
+TEST_F(MainFrameTest, TriggerControlsFollowTheModeAndChannels) {
+  auto& toolbars = frame().Toolbars();
+  using namespace panel::ids;
+  EXPECT_TRUE(toolbars.Control(kTriggerEdge).enabled);
+  EXPECT_FALSE(toolbars.Control(kTriggerSource).enabled);  // channels "A"
+
+  toolbars.Select(kSamplingChannels, 1);  // "A&B"
+  frame().UpdateControlEnabling();
+  EXPECT_TRUE(toolbars.Control(kTriggerSource).enabled);
+
+  toolbars.Select(kTriggerMode, 0);  // None
+  frame().UpdateControlEnabling();
+  for (int id : {kTriggerSource, kTriggerEdge, kTriggerLevel, kTriggerLevelSpin, kTriggerDelay,
+                 kTriggerDelaySpin}) {
+    EXPECT_FALSE(toolbars.Control(id).enabled) << id;
+    EXPECT_FALSE(frame().ToolbarWidgets().ControlWidget(id)->isEnabled()) << id;
+  }
+  EXPECT_FALSE(toolbars.Control(kRecordLength).enabled);  // option off by default
+  rig.instrument.display.recordLengthViaPoint = true;
+  frame().UpdateControlEnabling();
+  EXPECT_TRUE(toolbars.Control(kRecordLength).enabled);
+}
+
+TEST_F(MainFrameTest, SelectingInAToolbarChangesTheModel) {
+  auto* widget = frame().ToolbarWidgets().ControlWidget(panel::ids::kScopeXRange);
+  auto* combo = qobject_cast<QComboBox*>(widget);
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(9);
+  EXPECT_EQ(frame().Toolbars().Control(panel::ids::kScopeXRange).selection, 9);
+  EXPECT_EQ(frame().Toolbars().SelectedText(panel::ids::kScopeXRange), "100ms");
+}
+
+TEST_F(MainFrameTest, HelpOpensTheProgramsPageOrSaysItCannot) {
+  frame().OnCommand(cmd::kHelpTopic);
+  ASSERT_EQ(rig.openedUrls.size(), 1u);
+  EXPECT_EQ(rig.openedUrls[0], "file:///opt/quillon/Mirabel.htm#Main_Contents");
+  EXPECT_TRUE(rig.ui.messages.empty());
+
+  rig.helpStarts = false;
+  frame().OnCommand(cmd::kHelpTopic);
+  ASSERT_EQ(rig.ui.messages.size(), 1u);
+  EXPECT_EQ(rig.ui.messages[0], "Could not run peghelp.exe");
+}
+
+TEST_F(MainFrameTest, CloseDocumentEndsTheWindowWithoutAsking) {
+  rig.app->Document()->SetModifiedFlag(true);
+  rig.instrument.newDocumentFlag = false;
+  frame().PostCloseDocument();
+  EXPECT_TRUE(frame().isVisible());  // posted, not immediate
+  rig.scheduler.RunPending();
+  EXPECT_FALSE(frame().isVisible());
+  EXPECT_TRUE(rig.ui.messages.empty());
+}
+
+TEST_F(MainFrameTest, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow) {
+  rig.app->Document()->SetModifiedFlag(true);
+  rig.instrument.newDocumentFlag = false;
+  rig.ui.answers.push_back(platform::Answer::Cancel);
+  frame().OnCommand(cmd::kExit);
+  EXPECT_TRUE(frame().isVisible());
+  ASSERT_EQ(rig.ui.messages.size(), 1u);
+  EXPECT_EQ(rig.ui.messages[0], "Save changes to Untitled?");
+}
+
+}  // namespace
+}  // namespace quillon::app

@@ -1,0 +1,108 @@
+#include <QSplitter>
+
+#include "app/pane_widget.h"
+#include "app/splash_dialog.h"
+#include "app_fixture.h"
+#include "panel/control_ids.h"
+
+namespace quillon::app {
+namespace {
+
+using testing::AppRig;
+
+TEST(Startup, PhasesCountTheNewDocumentAndBothPanesInitialUpdates) {
+  AppRig rig;
+  ASSERT_TRUE(rig.app->InitInstance());
+  // Re-run the File New of an ordinary start step by step.
+  rig.instrument.startupPhase = 0;
+  document::CLumetraDoc& doc = *rig.app->Document();
+  doc.OnNewDocument();
+  EXPECT_EQ(rig.instrument.startupPhase, 0);
+  rig.Frame().ScopeView()->OnInitialUpdate();
+  EXPECT_EQ(rig.instrument.startupPhase, 1);
+  rig.Frame().SpectrumView()->OnInitialUpdate();
+  EXPECT_EQ(rig.instrument.startupPhase, 2);
+}
+
+TEST(Startup, FrameStaysHiddenBehindTheSplashForFiveSeconds) {
+  AppRig rig;
+  ASSERT_TRUE(rig.app->InitInstance());
+  EXPECT_EQ(rig.instrument.startupPhase, 2);
+  EXPECT_FALSE(rig.Frame().isVisible());
+  ASSERT_NE(rig.app->Splash(), nullptr);
+  EXPECT_TRUE(rig.app->Splash()->isVisible());
+
+  rig.scheduler.RunFor(kSplashMilliseconds - 1);
+  EXPECT_FALSE(rig.Frame().isVisible());
+  EXPECT_EQ(rig.acquisition.runStops, 0);
+
+  rig.scheduler.RunFor(1);
+  EXPECT_TRUE(rig.Frame().isVisible());
+  EXPECT_EQ(rig.app->Splash(), nullptr);
+  EXPECT_EQ(rig.instrument.startupPhase, 3);
+}
+
+TEST(Startup, AutoRunFiresOnceAtTheSplashAndNeverAtALaterFileNew) {
+  AppRig rig(/*autoRun=*/true);
+  rig.StartAndShow();
+  EXPECT_EQ(rig.acquisition.runStops, 1);
+
+  rig.acquisition.running = false;  // the user stopped it
+  rig.Frame().OnFileNew();
+  EXPECT_EQ(rig.instrument.startupPhase, 2);
+  rig.scheduler.RunFor(60'000);
+  EXPECT_EQ(rig.acquisition.runStops, 1);
+}
+
+TEST(Startup, WithoutAutoRunTheInstrumentComesUpStopped) {
+  AppRig rig(/*autoRun=*/false);
+  rig.StartAndShow();
+  EXPECT_TRUE(rig.Frame().isVisible());
+  EXPECT_EQ(rig.acquisition.runStops, 0);
+}
+
+TEST(Startup, WithoutASplashTimerTheFrameIsShownAtOnce) {
+  AppRig rig;
+  rig.scheduler.FailTimers(true);
+  ASSERT_TRUE(rig.app->InitInstance());
+  EXPECT_TRUE(rig.Frame().isVisible());
+  EXPECT_EQ(rig.app->Splash(), nullptr);
+  EXPECT_EQ(rig.acquisition.runStops, 1);
+}
+
+TEST(Startup, BuiltInDefaultsApplyWithoutAPanelFile) {
+  AppRig rig;
+  rig.StartAndShow();
+  const auto& doc = *rig.app->Document();
+  EXPECT_EQ(rig.instrument.trigger.mode, 1);  // Repeat
+  EXPECT_EQ(doc.waveHeader.format.samplesPerSec, 44100u);
+  EXPECT_EQ(doc.channelMask, 1);
+  EXPECT_EQ(doc.channelA.bits, 16);
+  EXPECT_EQ(rig.Frame().Toolbars().Control(panel::ids::kRecordLength).text, "441");
+  EXPECT_TRUE(rig.Frame().ScopeShown());
+  EXPECT_TRUE(rig.Frame().SpectrumShown());
+}
+
+TEST(Startup, APanelThatHidesTheSpectrumCollapsesItsPaneAtTheSplash) {
+  AppRig rig;
+  ASSERT_TRUE(rig.app->InitInstance());
+  rig.instrument.panel.spectrumShown = 0;  // as a loaded default panel would say
+  rig.scheduler.RunFor(kSplashMilliseconds);
+  EXPECT_TRUE(rig.Frame().ScopeShown());
+  EXPECT_FALSE(rig.Frame().SpectrumShown());
+  EXPECT_EQ(rig.Frame().Splitter()->sizes().at(1), 0);
+}
+
+TEST(Startup, FileNewAfterStartUpRestoresTheBuiltInPanel) {
+  AppRig rig(/*autoRun=*/false);
+  rig.StartAndShow();
+  auto& mode = rig.instrument.panel.tables[panel::TableId::TriggerMode];
+  mode.current = 2;  // Single
+  rig.Frame().OnFileNew();
+  EXPECT_EQ(mode.current, 1);
+  EXPECT_EQ(rig.Frame().Toolbars().SelectedText(panel::ids::kTriggerMode), "Repeat");
+  EXPECT_TRUE(rig.instrument.newDocumentFlag);
+}
+
+}  // namespace
+}  // namespace quillon::app
