@@ -44,9 +44,13 @@ void CMainFrame::CreateSplitter() {
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->setObjectName(QStringLiteral("splitter"));
   splitter_->setChildrenCollapsible(true);
-  scopeView_ = new ScopePane(instrument_, splitter_);
+  // A pane's commands reach the frame through the event loop, as posted messages.
+  const auto post = [this](int commandId) {
+    services_.scheduler.Post([this, commandId] { OnCommand(commandId); });
+  };
+  scopeView_ = new ScopePane(instrument_, post, splitter_);
   scopeView_->setObjectName(QStringLiteral("scopePane"));
-  spectrumView_ = new SpectrumPane(instrument_, splitter_);
+  spectrumView_ = new SpectrumPane(instrument_, post, splitter_);
   spectrumView_->setObjectName(QStringLiteral("spectrumPane"));
   splitter_->addWidget(scopeView_);
   splitter_->addWidget(spectrumView_);

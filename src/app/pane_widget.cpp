@@ -6,8 +6,9 @@
 
 namespace quillon::app {
 
-PaneWidget::PaneWidget(panel::Instrument& instrument, QWidget* parent)
-    : QWidget(parent), instrument_(instrument) {
+PaneWidget::PaneWidget(panel::Instrument& instrument, std::function<void(int)> postCommand,
+                       QWidget* parent)
+    : ViewWidget(std::move(postCommand), parent), instrument_(instrument) {
   // The whole pane is painted from the off-screen picture: no erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(0, 0);

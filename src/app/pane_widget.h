@@ -6,18 +6,19 @@
 // Initial update follows the start-up phase: during start-up a pane takes its
 // display settings from the panel and advances the phase; later (a new or
 // opened document) it resets to its own defaults.
-#include <QWidget>
+#include <functional>
 #include <string>
 
 #include "panel/instrument.h"
 #include "platform/canvas.h"
+#include "platform/qt/view_widget.h"
 
 namespace quillon::app {
 
-class PaneWidget : public QWidget {
+class PaneWidget : public platform::qt::ViewWidget {
   Q_OBJECT
  public:
-  PaneWidget(panel::Instrument& instrument, QWidget* parent);
+  PaneWidget(panel::Instrument& instrument, std::function<void(int)> postCommand, QWidget* parent);
 
   virtual void OnInitialUpdate() = 0;
   virtual std::string Title() const = 0;
