@@ -14,7 +14,7 @@ build: configure
 	@cmake --build --preset $(PRESET)
 
 run: build
-	@scripts/run-quillon $(BUILD)/src/app/quillon
+	@scripts/run-quillon $(BUILD)/src/app/quillon $(BUILD)/src/cli/quillon-cli
 
 test: build
 	@QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET)
