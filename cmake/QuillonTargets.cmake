@@ -34,3 +34,13 @@ function(quillon_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# quillon_automoc(TARGET): moc for a Qt target. Under Ninja the moc step
+# reruns only for the files it already knows, so a QObject class added to a
+# globbed folder would never get its moc. Every configure (which a new file
+# triggers) therefore drops the step's stamp; moc itself then redoes only
+# what changed.
+function(quillon_automoc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+endfunction()

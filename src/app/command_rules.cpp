@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/command_ids.h"
+#include "panel/control_ids.h"
 
 namespace quillon::app {
 namespace {
@@ -32,7 +33,13 @@ bool Rule(int id, const FrameState& s) {
     case cmd::kSpectrumPair:
     case cmd::kScopePane:
     case cmd::kSpectrumPane:
-    case cmd::kRunStopOutput: return true;
+    case cmd::kRunStopOutput:
+    case panel::ids::kShowSampling:
+    case panel::ids::kShowTrigger:
+    case panel::ids::kShowScope1:
+    case panel::ids::kShowScope2:
+    case panel::ids::kShowSpectrum1:
+    case panel::ids::kShowSpectrum2: return true;
     default: return stopped;  // every other file, setting and help command
   }
 }

@@ -15,6 +15,7 @@
 #include "app/notes_dialog.h"
 #include "app/pane_widget.h"
 #include "app/parameter_toolbars_widget.h"
+#include "document/document_template.h"
 #include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
 
@@ -24,7 +25,7 @@ using panel::ToolbarId;
 
 CMainFrame::CMainFrame(panel::Instrument& instrument, FrameServices services)
     : instrument_(instrument), services_(std::move(services)) {
-  setWindowTitle(QStringLiteral("Quillon"));
+  setWindowTitle(QString::fromUtf8(document::kProgramTitle));
   setObjectName(QStringLiteral("mainFrame"));
   CreateSplitter();
   CreateCommandBar();

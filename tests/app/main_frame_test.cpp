@@ -102,6 +102,8 @@ TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
   }
   EXPECT_TRUE(Checked(cmd::kRunStop));
   EXPECT_TRUE(frame().ToolbarWidgets().ControlWidget(panel::ids::kScopeXRange)->isEnabled());
+  frame().OnCommand(panel::ids::kShowScope2);  // a toolbar's own switch button
+  EXPECT_EQ(frame().ScopePairShown(), 2);
 
   // A disabled command does nothing even when invoked directly.
   const int phase = rig.instrument.startupPhase;
