@@ -91,7 +91,7 @@ class CMainFrame : public QMainWindow,
   bool GeneratorShown() const { return generatorShown_; }
 
   panel::ParameterToolbars& Toolbars() { return toolbars_; }
-  ParameterToolbarsWidget& ToolbarWidgets() { return *toolbarWidgets_; }
+  ParameterToolbarsWidget& ToolbarWidgets() const { return *toolbarWidgets_; }
   QToolBar* CommandBar() const { return commandBar_; }
   QSplitter* Splitter() const { return splitter_; }
   ScopePane* ScopeView() const { return scopeView_; }

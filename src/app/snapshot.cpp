@@ -42,7 +42,7 @@ std::string DescribeFrame(const CLumetraApp& app) {
     out << "button=" << action->toolTip().toStdString() << '|' << Geometry(button, frame) << '\n';
   }
   for (int i = 0; i < panel::kToolbarCount; ++i) {
-    const QToolBar* bar = const_cast<CMainFrame*>(frame)->ToolbarWidgets().Bar(static_cast<panel::ToolbarId>(i));
+    const QToolBar* bar = frame->ToolbarWidgets().Bar(static_cast<panel::ToolbarId>(i));
     if (!bar->isVisible()) continue;
     out << "toolbar=" << bar->windowTitle().toStdString() << '|' << Geometry(bar, frame) << '\n';
   }
