@@ -4,6 +4,8 @@
 #include <string>
 
 #include "generator/generator_settings.h"
+#include "generator/tone_configuration.h"
+#include "generator/waveform_library.h"
 #include "panel/panel_settings.h"
 #include "panel/sampling_parameters.h"
 #include "settings/calibration_settings.h"
@@ -16,6 +18,8 @@ struct Instrument {
   settings::DisplaySettings display;
   settings::CalibrationSettings calibration;
   generator::GeneratorSettings generator;
+  generator::ToneConfiguration tones;
+  generator::WaveformLibrary library;
   SamplingParameters sampling;
   TriggerParameters trigger;
 
