@@ -1,0 +1,149 @@
+#include "settings/configuration_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "platform/atomic_file.h"
+
+namespace quillon::settings {
+
+namespace {
+
+constexpr std::size_t kDrawModeOffset = 20;
+
+void PutU16(ConfigurationRecord& r, std::size_t at, std::uint16_t v) {
+  r[at] = static_cast<std::uint8_t>(v & 0xFF);
+  r[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void PutU32(ConfigurationRecord& r, std::size_t at, std::uint32_t v) {
+  for (std::size_t i = 0; i < 4; ++i) r[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// Floats go byte by byte through their bit pattern: the offsets are not
+// aligned, and the pattern is the file's, not the compiler's idea of a float.
+void PutF32(ConfigurationRecord& r, std::size_t at, float v) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  PutU32(r, at, bits);
+}
+
+std::uint16_t GetU16(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+std::uint32_t GetU32(std::span<const std::uint8_t> b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
+  return v;
+}
+
+float GetF32(std::span<const std::uint8_t> b, std::size_t at) {
+  const std::uint32_t bits = GetU32(b, at);
+  float v = 0;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+
+void PutDisplay(ConfigurationRecord& r, const DisplaySettings& d) {
+  PutU32(r, 0, d.backgroundColor);
+  PutU32(r, 4, d.channelAColor);
+  PutU32(r, 8, d.channelBColor);
+  PutU32(r, 12, d.gridColor);
+  PutU32(r, 16, d.textColor);
+  PutU16(r, kDrawModeOffset, static_cast<std::uint16_t>(d.drawMode));
+  PutU16(r, 22, d.invertInput ? 1 : 0);
+  PutU16(r, 24, d.removeDcInSpectrum ? 1 : 0);
+  PutU16(r, 26, d.recordLengthViaPoint ? 1 : 0);
+  PutU16(r, 28, d.autoRunAtStartup ? 1 : 0);
+}
+
+void PutCalibration(ConfigurationRecord& r, const CalibrationSettings& c) {
+  PutF32(r, kCalibrationOffset, c.inputMax8);
+  PutF32(r, kCalibrationOffset + 4, c.inputMax16);
+  PutF32(r, kCalibrationOffset + 8, c.outputMax8);
+  PutF32(r, kCalibrationOffset + 12, c.outputMax16);
+}
+
+// The file's whole record, or nothing when it cannot be read completely.
+std::optional<ConfigurationRecord> ReadRecord(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  ConfigurationRecord record{};
+  const std::size_t got = std::fread(record.data(), 1, record.size(), file);
+  std::fclose(file);
+  if (got != record.size()) return std::nullopt;
+  return record;
+}
+
+bool WriteRecord(const std::string& path, const ConfigurationRecord& record) {
+  return platform::WriteFileAtomically(
+      path, std::span<const char>(reinterpret_cast<const char*>(record.data()), record.size()));
+}
+
+// Step 1 of both saves: the record on disk, or one built from memory.
+ConfigurationRecord RecordToUpdate(const std::string& path, const DisplaySettings& display,
+                                   const CalibrationSettings& calibration) {
+  if (auto onDisk = ReadRecord(path)) return *onDisk;
+  return EncodeConfiguration(display, calibration);
+}
+
+}  // namespace
+
+ConfigurationRecord EncodeConfiguration(const DisplaySettings& display,
+                                        const CalibrationSettings& calibration) {
+  ConfigurationRecord record{};
+  PutDisplay(record, display);
+  PutCalibration(record, calibration);
+  return record;
+}
+
+bool DecodeConfiguration(std::span<const std::uint8_t> bytes, DisplaySettings& display,
+                         CalibrationSettings& calibration) {
+  if (bytes.size() < kConfigurationSize) return false;
+  display.backgroundColor = GetU32(bytes, 0);
+  display.channelAColor = GetU32(bytes, 4);
+  display.channelBColor = GetU32(bytes, 8);
+  display.gridColor = GetU32(bytes, 12);
+  display.textColor = GetU32(bytes, 16);
+  display.drawMode = static_cast<DrawMode>(GetU16(bytes, kDrawModeOffset));
+  display.invertInput = GetU16(bytes, 22) == 1;
+  display.removeDcInSpectrum = GetU16(bytes, 24) == 1;
+  display.recordLengthViaPoint = GetU16(bytes, 26) == 1;
+  display.autoRunAtStartup = GetU16(bytes, 28) == 1;
+  calibration.inputMax8 = GetF32(bytes, kCalibrationOffset);
+  calibration.inputMax16 = GetF32(bytes, kCalibrationOffset + 4);
+  calibration.outputMax8 = GetF32(bytes, kCalibrationOffset + 8);
+  calibration.outputMax16 = GetF32(bytes, kCalibrationOffset + 12);
+  return true;
+}
+
+std::string ConfigurationPath(const std::string& programDirectory) {
+  return programDirectory + kConfigurationFileName;
+}
+
+void LoadConfiguration(const std::string& programDirectory, DisplaySettings& display,
+                       CalibrationSettings& calibration) {
+  if (const auto record = ReadRecord(ConfigurationPath(programDirectory))) {
+    DecodeConfiguration(*record, display, calibration);
+  }
+}
+
+bool SaveDisplayPart(const std::string& programDirectory, const DisplaySettings& display,
+                     const CalibrationSettings& calibration) {
+  const std::string path = ConfigurationPath(programDirectory);
+  ConfigurationRecord record = RecordToUpdate(path, display, calibration);
+  PutDisplay(record, display);
+  return WriteRecord(path, record);
+}
+
+bool SaveCalibrationPart(const std::string& programDirectory, const DisplaySettings& display,
+                         const CalibrationSettings& calibration) {
+  const std::string path = ConfigurationPath(programDirectory);
+  ConfigurationRecord record = RecordToUpdate(path, display, calibration);
+  PutCalibration(record, calibration);
+  return WriteRecord(path, record);
+}
+
+}  // namespace quillon::settings
