@@ -1,0 +1,134 @@
+#include "scope/oscilloscope_export.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/atomic_file.h"
+
+namespace quillon::scope {
+namespace {
+
+// One channel's column: its samples and the scale that turns them into volts.
+struct Column {
+  const std::vector<std::uint16_t>* samples;
+  std::int32_t zeroLevel;
+  float voltsPerCount;
+
+  float Volts(std::size_t i) const {
+    // 64-bit difference: a damaged zero level must not overflow.
+    const std::int64_t counts = std::int64_t{(*samples)[i]} - zeroLevel;
+    return static_cast<float>(counts) * voltsPerCount;
+  }
+};
+
+// "%d" of a 32-bit int.
+char* PutInt(char* p, char* end, std::int32_t value) {
+  return std::to_chars(p, end, value).ptr;
+}
+
+// "%f" of a float as printf receives it, promoted to double, without
+// snprintf's cost and its dependence on the locale. A float times 10^6 is
+// exact in a double (24 + 14 significant bits), so rounding that product to
+// an integer, ties to even, rounds exactly as printf does. Magnitudes past
+// 64 bits of millionths, infinities and NaN take the slower exact path.
+char* PutFixed(char* p, char* end, float value) {
+  const double millionths = static_cast<double>(value) * 1e6;
+  if (!(std::fabs(millionths) < 9.0e18)) {
+    return std::to_chars(p, end, static_cast<double>(value), std::chars_format::fixed, 6).ptr;
+  }
+  if (std::signbit(value)) *p++ = '-';  // printf writes "-0.000000" too
+  const auto rounded = static_cast<std::uint64_t>(std::nearbyint(std::fabs(millionths)));
+  p = std::to_chars(p, end, rounded / 1000000).ptr;
+  *p = '.';
+  auto fraction = static_cast<std::uint32_t>(rounded % 1000000);
+  for (int i = 6; i > 0; --i) {
+    p[i] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  return p + 7;
+}
+
+char* PutText(char* p, std::string_view text) {
+  for (char c : text) *p++ = c;
+  return p;
+}
+
+void AppendLine(std::string& out, std::string_view text) {
+  out += text;
+  out += "\r\n";
+}
+
+}  // namespace
+
+void WriteOscilloscopeExport(const document::CLumetraDoc& doc, std::string& out) {
+  const Column a{&doc.channelA.samples, doc.zeroLevelA, doc.channelA.VoltsPerCount()};
+  const Column b{&doc.channelB.samples, doc.zeroLevelB, doc.channelB.VoltsPerCount()};
+  std::vector<Column> columns;
+  std::string heading = "No.,     Time (S)";
+  if (doc.channelMask == 3) {
+    columns = {a, b};
+    heading += ",     Channel A (V),     Channel B (V)";
+  } else if (doc.channelMask == 2) {
+    columns = {b};
+    heading += ",     Channel B (V)";
+  } else {
+    columns = {a};
+    heading += ",     Channel A (V)";
+  }
+  const std::uint32_t samplesPerSec = doc.waveHeader.format.samplesPerSec;
+  const int bits = doc.channelMask == 2 ? doc.channelB.bits : doc.channelA.bits;
+  // "%d" shows the fields as signed 32-bit numbers.
+  const auto asInt = [](std::uint32_t v) { return std::to_string(static_cast<std::int32_t>(v)); };
+
+  AppendLine(out, "Data Points");
+  AppendLine(out, "Sampling Frequency=" + asInt(samplesPerSec) + " Hz");
+  AppendLine(out, "Sampling Resolution=" + std::to_string(bits) + " Bits");
+  AppendLine(out, "Total Data Points=" + asInt(doc.sampleCount));
+  AppendLine(out, heading);
+
+  std::size_t rows = doc.sampleCount;
+  for (const Column& c : columns) rows = std::min(rows, c.samples->size());
+  // Room for the usual line lengths: growing a string of gigabytes would copy
+  // it, while reserved pages that stay unused cost no memory.
+  out.reserve(out.size() + rows * (30 + 16 * columns.size()));
+
+  const float rate = static_cast<float>(samplesPerSec);
+  // Sign, 39 integer digits of the largest float, point and six decimals,
+  // per number, with separators: ample.
+  char line[64 * 4];
+  char* const end = line + sizeof line;
+  for (std::size_t i = 0; i < rows; ++i) {
+    char* p = PutInt(line, end, static_cast<std::int32_t>(i));
+    p = PutText(p, ",   ");
+    p = PutFixed(p, end, static_cast<float>(i) / rate);
+    for (const Column& c : columns) {
+      p = PutText(p, ",   ");
+      p = PutFixed(p, end, c.Volts(i));
+    }
+    p = PutText(p, "\r\n");
+    out.append(line, p);
+  }
+}
+
+std::optional<std::string> ExportOscilloscope(const std::string& path,
+                                              const document::CLumetraDoc& doc) {
+  std::string text;
+  WriteOscilloscopeExport(doc, text);
+  if (!platform::WriteFileAtomically(path, std::span<const char>(text.data(), text.size()))) {
+    return kExportCreateFailedMessage;
+  }
+  return std::nullopt;
+}
+
+std::string ExportFileName(std::string chosen) {
+  const std::size_t slash = chosen.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  if (chosen.find('.', nameStart) == std::string::npos) chosen += ".txt";
+  return chosen;
+}
+
+}  // namespace quillon::scope
