@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "document/decimal_scale.h"
@@ -157,6 +158,38 @@ std::string CLumetraDoc::Title() const {
 
 float CLumetraDoc::SampleInterval() const {
   return static_cast<float>(DecimalValue(intervalMantissa, intervalCode));
+}
+
+WavRecord CLumetraDoc::Record() const {
+  WavRecord r;
+  r.channelMask = channelMask;
+  r.intervalMantissa = intervalMantissa;
+  r.intervalCode = intervalCode;
+  r.sampleCount = sampleCount;
+  r.channelA = channelA;
+  r.channelB = channelB;
+  r.zeroLevelA = zeroLevelA;
+  r.zeroLevelB = zeroLevelB;
+  r.waveHeader = waveHeader;
+  r.notes = notes;
+  r.formatVersion = formatVersion;
+  r.recordDuration = recordDuration;
+  return r;
+}
+
+void CLumetraDoc::AdoptRecord(WavRecord&& record) {
+  channelMask = record.channelMask;
+  intervalMantissa = record.intervalMantissa;
+  intervalCode = record.intervalCode;
+  sampleCount = record.sampleCount;
+  channelA = std::move(record.channelA);
+  channelB = std::move(record.channelB);
+  zeroLevelA = record.zeroLevelA;
+  zeroLevelB = record.zeroLevelB;
+  waveHeader = record.waveHeader;
+  notes = std::move(record.notes);
+  formatVersion = record.formatVersion;
+  recordDuration = record.recordDuration;
 }
 
 void CLumetraDoc::ApplyCalibration() {

@@ -13,6 +13,7 @@
 #include "document/amplitude_statistics.h"
 #include "document/channel_scale.h"
 #include "document/document_host.h"
+#include "document/wav_record.h"
 #include "document/wave_header.h"
 #include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
@@ -61,6 +62,15 @@ class CLumetraDoc {
   // Seconds between samples, from intervalMantissa and intervalCode.
   float SampleInterval() const;
 
+  // A copy of the record fields, samples included, for writing to a file.
+  WavRecord Record() const;
+
+  // Replaces the record fields with a record read from a file, taking over
+  // its sample buffers without copying them. Notes display, statistics,
+  // flags and path stay; the caller aligns the frame and recomputes the
+  // statistics.
+  void AdoptRecord(WavRecord&& record);
+
   // Record fields; zero levels and volts per count follow the channel scales.
   float recordDuration = 0;  // seconds: record length × sample interval
   std::int32_t zeroLevelA = 0;
@@ -72,7 +82,8 @@ class CLumetraDoc {
   ChannelScale channelA;
   ChannelScale channelB;
   WaveHeader waveHeader;
-  std::string notes;  // printable ASCII only, at most 1023 characters
+  // At most 1023 bytes: printable ASCII when typed, a file's comment as stored.
+  std::string notes;
   std::int32_t notesShown = 0;
   AmplitudeStatistics statistics;
   std::array<char, 4> formatVersion{'0', '1', '.', '0'};

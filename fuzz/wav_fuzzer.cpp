@@ -1,0 +1,64 @@
+// libFuzzer target: WAV document files. Any bytes read without fault, giving
+// either a record or an error, never both. A record read is written again and
+// read back to the same record (the RIFF size aside), and writing that gives
+// the same bytes once more. The record is then adopted by a document, the
+// toolbar is aligned with it and its statistics computed, whatever masks,
+// resolutions and scales the file claimed.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "document/document_host.h"
+#include "document/frame_alignment.h"
+#include "document/lumetra_doc.h"
+#include "document/wav_file.h"
+#include "panel/instrument.h"
+#include "panel/parameter_toolbars.h"
+#include "platform/sim/scripted_ui.h"
+
+namespace {
+
+class NullHost : public quillon::document::DocumentHost {
+ public:
+  void ApplyPanelToFrame() override {}
+  void UpdateAllViews() override {}
+  void PostCloseDocument() override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quillon;
+  using document::WavReadResult;
+  using document::WavRecord;
+
+  WavReadResult first = document::ReadWavDocument(std::span(data, size), "fuzz.wav");
+  if (first.record.has_value() == first.error.has_value()) std::abort();
+  if (!first.record) return 0;
+  const WavRecord& record = *first.record;
+  if (record.channelA.samples.size() != record.sampleCount ||
+      record.channelB.samples.size() != record.sampleCount) {
+    std::abort();
+  }
+
+  const std::vector<std::uint8_t> once = document::EncodeWavDocument(record);
+  WavReadResult second = document::ReadWavDocument(once, "again.wav");
+  if (!second.record) std::abort();
+  second.record->waveHeader.riffSize = record.waveHeader.riffSize;
+  if (!(*second.record == record)) std::abort();
+  if (document::EncodeWavDocument(*second.record) != once) std::abort();
+
+  panel::Instrument instrument;
+  NullHost host;
+  document::CLumetraDoc doc(instrument, host);
+  panel::ParameterToolbars toolbars;
+  toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
+  platform::sim::ScriptedUi ui;
+  doc.AdoptRecord(std::move(*first.record));
+  document::AlignFrameWithRecord(doc, toolbars, instrument.sampling, ui);
+  doc.ComputeStatistics(static_cast<int>(size % 4));
+  return 0;
+}
