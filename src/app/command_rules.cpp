@@ -11,10 +11,8 @@ namespace {
 
 // Commands whose work is not in the program yet.
 constexpr std::array kNotYetAvailable = {
-    cmd::kFileOpen,        cmd::kFileSave,        cmd::kFileSaveAs,      cmd::kScopeExport,
-    cmd::kSpectrumExport,  cmd::kCalibration,     cmd::kDisplay,         cmd::kSignalGenerator,
-    cmd::kSpectrumXScale,  cmd::kSpectrumYScale,  cmd::kSavePanelAsDefault, cmd::kSavePanel,
-    cmd::kLoadPanel,       cmd::kRunStop,         cmd::kRunStopOutput,
+    cmd::kSpectrumExport, cmd::kCalibration,    cmd::kDisplay, cmd::kSignalGenerator,
+    cmd::kSpectrumXScale, cmd::kSpectrumYScale, cmd::kRunStop, cmd::kRunStopOutput,
 };
 
 bool Rule(int id, const FrameState& s) {

@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/splash_dialog.h"
 #include "document/lumetra_doc.h"
+#include "panel/panel_file.h"
 
 namespace quillon::app {
 
@@ -25,13 +26,18 @@ bool CLumetraApp::InitInstance() {
 
   instrument_.programDirectory = services_.programDirectory;
   instrument_.panel = panel::MakeDefaultPanel();
+  if (auto error = panel::ReadPanelSettings(instrument_.programDirectory + panel::kDefaultPanelFile,
+                                            instrument_.panel, instrument_.generator)) {
+    services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Warning);
+  }
   instrument_.startupPhase = 0;
 
   // File New of an ordinary start: frame, empty document, the panes' initial
   // update.
   frame_ = std::make_unique<CMainFrame>(
       instrument_, FrameServices{services_.scheduler, services_.ui, services_.acquisition,
-                                 services_.openUrl, services_.executableDirectory});
+                                 services_.openUrl, services_.executableDirectory,
+                                 services_.programDirectory});
   document_ = std::make_unique<document::CLumetraDoc>(instrument_, *frame_);
   frame_->AttachDocument(document_.get());
   if (!document_->OnNewDocument()) return false;

@@ -1,5 +1,6 @@
 // quillon: the instrument's window.
 #include <QApplication>
+#include <clocale>
 
 #include "app/help_launcher.h"
 #include "app/idle_acquisition.h"
@@ -12,6 +13,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Qt takes the user's locale for the C library too; the program's files
+  // and exports are written with a decimal point whatever the desktop says.
+  std::setlocale(LC_NUMERIC, "C");
   quillon::platform::qt::QtScheduler scheduler;
   quillon::platform::qt::QtUi ui;
   quillon::app::IdleAcquisition acquisition;

@@ -30,6 +30,7 @@ CMainFrame::CMainFrame(panel::Instrument& instrument, FrameServices services)
   CreateSplitter();
   CreateCommandBar();
   CreateParameterToolbars();
+  LoadFilesAtCreation();
   autoRunPending_ = instrument_.display.autoRunAtStartup;
   resize(960, 720);
   UpdateCommandUi();
@@ -150,6 +151,13 @@ void CMainFrame::OnCommand(int commandId) {
   }
   switch (commandId) {
     case cmd::kFileNew: OnFileNew(); break;
+    case cmd::kFileOpen: OnFileOpen(); break;
+    case cmd::kFileSave: OnFileSave(); break;
+    case cmd::kFileSaveAs: OnFileSaveAs(); break;
+    case cmd::kScopeExport: OnScopeExport(); break;
+    case cmd::kSavePanelAsDefault: OnSavePanelAsDefault(); break;
+    case cmd::kSavePanel: OnSavePanelSetting(); break;
+    case cmd::kLoadPanel: OnLoadPanelSetting(); break;
     case cmd::kExit: close(); break;
     case cmd::kNotes: OnNotes(); break;
     case cmd::kHelpTopic: OnHelp(); break;
@@ -322,8 +330,7 @@ void CMainFrame::UpdateControlEnabling() {
 
 void CMainFrame::OnFileNew() {
   if (document_ == nullptr) return;
-  // Saving comes with the document files; until then there is nothing to save to.
-  if (!document_->SaveModified(services_.ui, [] { return false; })) return;
+  if (!document_->SaveModified(services_.ui, [this] { return OnFileSave(); })) return;
   document_->OnNewDocument();
   InitialUpdateViews();
   UpdateCommandUi();
@@ -348,7 +355,7 @@ void CMainFrame::PostCloseDocument() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (!closingForced_ && document_ != nullptr &&
-      !document_->SaveModified(services_.ui, [] { return false; })) {
+      !document_->SaveModified(services_.ui, [this] { return OnFileSave(); })) {
     event->ignore();
     return;
   }

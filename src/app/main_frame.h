@@ -39,6 +39,7 @@ struct FrameServices {
   acquisition::AcquisitionControl& acquisition;
   UrlOpener openUrl;
   std::string executableDirectory;  // with a trailing '/'
+  std::string programDirectory;     // with a trailing '/'
 };
 
 class CMainFrame : public QMainWindow,
@@ -63,6 +64,14 @@ class CMainFrame : public QMainWindow,
 
   // File New: asks to save, starts a new document, lets the panes take it.
   void OnFileNew();
+  // File Open with a chosen path; false when the file was not loaded (its
+  // message shown, the document as it was).
+  bool OpenDocument(const std::string& path);
+  // File Save: to the document's path, or as Save As when it has none.
+  bool OnFileSave();
+  bool OnFileSaveAs();
+  // Writes the panel, as the frame shows it, to path; false after a message.
+  bool SavePanel(const std::string& path);
   // The panes' initial update, oscilloscope first.
   void InitialUpdateViews();
 
@@ -110,6 +119,13 @@ class CMainFrame : public QMainWindow,
   void OnSpectrumPane();
   void TogglePair(int& pair, panel::ToolbarId first, panel::ToolbarId second);
   void SwitchPair(int& pair, panel::ToolbarId hide, panel::ToolbarId show, int newPair);
+  void LoadFilesAtCreation();
+  void OnFileOpen();
+  bool SaveDocumentTo(const std::string& path);
+  void OnScopeExport();
+  void OnSavePanelAsDefault();
+  void OnSavePanelSetting();
+  void OnLoadPanelSetting();
   void OnNotes();
   void OnHelp();
   void OnAbout();

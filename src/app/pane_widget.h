@@ -49,6 +49,9 @@ class SpectrumPane : public PaneWidget {
   void OnInitialUpdate() override;
   std::string Title() const override;
   int SpectrumType() const { return spectrumType_; }
+  bool LogX() const { return logX_; }
+  bool DbY() const { return dbY_; }
+  bool Normalized() const { return normalized_; }
 
  private:
   int spectrumType_ = 0;

@@ -1,40 +1,62 @@
-// quillon-cli: parses the command line and hands it to the command.
+// quillon-cli: parses the command line and hands it to the command; turns a
+// command's failure into its message on standard error and the exit status.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
+#include "cli/cli_error.h"
+#include "cli/commands.h"
 #include "cli/usage.h"
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kFailure = 1;
+using quillon::cli::Arguments;
+using quillon::cli::CliError;
 
-int UsageError(const std::string& why) {
+int Usage(const std::string& why) {
   std::fprintf(stderr, "quillon-cli: %s\n\n%s", why.c_str(), quillon::cli::Usage().c_str());
-  return kUsageError;
+  return quillon::cli::kExitUsage;
+}
+
+int Dispatch(std::string_view command, const Arguments& args) {
+  if (command == "info") return quillon::cli::RunInfo(args);
+  if (command == "export") return quillon::cli::RunExport(args);
+  if (command == "panel") return quillon::cli::RunPanel(args);
+  std::fprintf(stderr, "quillon-cli: the %s command is not available in this version\n",
+               std::string(command).c_str());
+  return quillon::cli::kExitFailure;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using quillon::cli::FindCommand;
-  if (argc < 2) return UsageError("no command given");
+  if (argc < 2) return Usage("no command given");
   const std::string_view first = argv[1];
   if (first == "--help" || first == "-h" || first == "help") {
     std::fputs(quillon::cli::Usage().c_str(), stdout);
     return 0;
   }
-  const auto* command = FindCommand(first);
-  if (command == nullptr) return UsageError("unknown command '" + std::string(first) + "'");
-  for (int i = 2; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(quillon::cli::CommandUsage(*command).c_str(), stdout);
-      return 0;
-    }
+  const auto* command = quillon::cli::FindCommand(first);
+  if (command == nullptr) return Usage("unknown command '" + std::string(first) + "'");
+  const Arguments args(argc, argv, 2);
+  if (args.Has("--help")) {
+    std::fputs(quillon::cli::CommandUsage(*command).c_str(), stdout);
+    return 0;
   }
-  std::fprintf(stderr, "quillon-cli: the %s command is not available in this version\n",
-               std::string(command->name).c_str());
-  return kFailure;
+  try {
+    return Dispatch(first, args);
+  } catch (const CliError& error) {
+    if (error.ExitCode() == quillon::cli::kExitUsage) {
+      std::fprintf(stderr, "quillon-cli: %s\n\n%s", error.what(),
+                   quillon::cli::CommandUsage(*command).c_str());
+    } else {
+      std::fprintf(stderr, "%s\n", error.what());
+    }
+    return error.ExitCode();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quillon-cli: %s\n", error.what());
+    return quillon::cli::kExitFailure;
+  }
 }

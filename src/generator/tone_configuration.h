@@ -10,7 +10,9 @@ namespace quillon::generator {
 inline constexpr int kMaxTones = 32;
 
 struct ToneEntry {
-  int waveform = 0;             // a WaveformCode, 0 … 6
+  // A WaveformCode; lists read from files may also hold −1 (a label the
+  // program does not know), 7 or 8, which all play as silence.
+  int waveform = 0;
   std::uint32_t frequency = 0;  // Hz
   float relativeAmplitude = 0;
 };

@@ -2,7 +2,9 @@
 // A whole instrument on simulated seams: virtual-time scheduler, scripted
 // dialogs, and an acquisition that only counts Run/Stop.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,17 @@ class CountingAcquisition : public acquisition::AcquisitionControl {
   int runStops = 0;
 };
 
+// A program folder of its own for each rig, so default files never leak
+// between tests.
+struct ProgramFolder {
+  ProgramFolder() {
+    char name[] = "/tmp/quillon-app-XXXXXX";
+    path = ::mkdtemp(name) != nullptr ? std::string(name) + "/" : "/tmp/";
+  }
+  ~ProgramFolder() { std::filesystem::remove_all(path); }
+  std::string path;
+};
+
 struct AppRig {
   explicit AppRig(bool autoRun = true) {
     instrument.display.autoRunAtStartup = autoRun;
@@ -38,7 +51,7 @@ struct AppRig {
                                             openedUrls.push_back(url);
                                             return helpStarts;
                                           },
-                                          "/opt/quillon/", "/opt/quillon/"});
+                                          "/opt/quillon/", folder.path});
   }
   // Starts and waits past the splash.
   void StartAndShow() {
@@ -47,6 +60,7 @@ struct AppRig {
   }
   CMainFrame& Frame() { return *app->MainFrame(); }
 
+  ProgramFolder folder;
   panel::Instrument instrument;
   platform::sim::SimScheduler scheduler;
   platform::sim::ScriptedUi ui;

@@ -112,8 +112,8 @@ TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
 }
 
 TEST_F(MainFrameTest, CommandsNotYetAvailableStayDisabled) {
-  for (int id : {cmd::kFileOpen, cmd::kFileSave, cmd::kCalibration, cmd::kSignalGenerator,
-                 cmd::kLoadPanel, cmd::kRunStopOutput}) {
+  for (int id : {cmd::kSpectrumExport, cmd::kCalibration, cmd::kSignalGenerator,
+                 cmd::kRunStopOutput}) {
     EXPECT_FALSE(Enabled(id)) << id;
   }
 }

@@ -34,9 +34,9 @@ TEST(CliHelp, UsageErrorsExitWithTwoAndPrintTheUsage) {
 }
 
 TEST(CliHelp, ACommandNotYetAvailableFailsClearly) {
-  const auto run = RunCli("info x.wav");
+  const auto run = RunCli("devices");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "quillon-cli: the info command is not available in this version\n");
+  EXPECT_EQ(run.err, "quillon-cli: the devices command is not available in this version\n");
 }
 
 }  // namespace

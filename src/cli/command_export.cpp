@@ -1,0 +1,22 @@
+// quillon-cli export FILE.wav -o OUT.txt: the oscilloscope text export.
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+#include "cli/document_loader.h"
+#include "cli/instrument_setup.h"
+#include "scope/oscilloscope_export.h"
+
+namespace quillon::cli {
+
+int RunExport(const Arguments& args) {
+  const auto out = args.Value("-o");
+  if (args.Positional().size() != 1 || !out || out->empty()) {
+    throw UsageError("export takes one WAV file and -o OUT.txt");
+  }
+  panel::Instrument instrument;
+  SetUpInstrument(args, instrument);
+  const LoadedDocument loaded(args.Positional()[0], instrument);
+  if (auto error = scope::ExportOscilloscope(*out, loaded.Doc())) throw CliError(*error);
+  return 0;
+}
+
+}  // namespace quillon::cli

@@ -1,0 +1,32 @@
+// quillon-cli panel defaults -o FILE.psf | panel show FILE.psf
+#include <cstdio>
+
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+#include "cli/instrument_setup.h"
+#include "panel/panel_file.h"
+
+namespace quillon::cli {
+
+int RunPanel(const Arguments& args) {
+  const auto& words = args.Positional();
+  panel::Instrument instrument;
+  if (words.size() == 1 && words[0] == "defaults") {
+    const auto out = args.Value("-o");
+    if (!out || out->empty()) throw UsageError("panel defaults needs -o FILE.psf");
+    if (auto error = panel::WritePanelSettings(*out, instrument.panel, instrument.generator)) {
+      throw CliError(*error);
+    }
+    return 0;
+  }
+  if (words.size() == 2 && words[0] == "show") {
+    LoadPanelFile(words[1], instrument);
+    for (const auto& [key, value] : panel::DescribePanel(instrument.panel, instrument.generator)) {
+      std::printf("%s=%s\n", key.c_str(), value.c_str());
+    }
+    return 0;
+  }
+  throw UsageError("panel takes 'defaults -o FILE.psf' or 'show FILE.psf'");
+}
+
+}  // namespace quillon::cli

@@ -1,0 +1,11 @@
+#pragma once
+// The commands of quillon-cli; each returns the exit status or throws CliError.
+#include "cli/arguments.h"
+
+namespace quillon::cli {
+
+int RunInfo(const Arguments& args);
+int RunExport(const Arguments& args);
+int RunPanel(const Arguments& args);
+
+}  // namespace quillon::cli

@@ -1,0 +1,152 @@
+// The frame's file commands against real files in the rig's program folder.
+#include <QComboBox>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/command_ids.h"
+#include "app/pane_widget.h"
+#include "app_fixture.h"
+#include "panel/control_ids.h"
+
+namespace quillon::app {
+namespace {
+
+using testing::AppRig;
+namespace fs = std::filesystem;
+
+// A plain PCM WAV as other programs write it: 16-bit, the given channels.
+void WritePcmWav(const std::string& path, std::uint32_t rate, std::uint16_t channels,
+                 const std::vector<std::int16_t>& samples) {
+  std::string b;
+  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i)); };
+  auto u16 = [&](std::uint16_t v) { b += static_cast<char>(v); b += static_cast<char>(v >> 8); };
+  auto id = [&](const char* s) { b.append(s, 4); };
+  const std::uint32_t data = static_cast<std::uint32_t>(samples.size() * 2);
+  id("RIFF"); u32(36 + data); id("WAVE");
+  id("fmt "); u32(16); u16(1); u16(channels); u32(rate); u32(rate * channels * 2); u16(channels * 2); u16(16);
+  id("data"); u32(data);
+  for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+  std::ofstream(path, std::ios::binary) << b;
+}
+
+class FileCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { rig.StartAndShow(); }
+  CMainFrame& frame() { return rig.Frame(); }
+  document::CLumetraDoc& doc() { return *rig.app->Document(); }
+  std::string Path(const char* name) { return rig.folder.path + name; }
+  bool Enabled(int id) { return frame().CommandAction(id)->isEnabled(); }
+
+  AppRig rig{/*autoRun=*/false};
+};
+
+TEST_F(FileCommands, OpeningAForeignFileLoadsItAndBringsTheListsInLine) {
+  WritePcmWav(Path("stereo.wav"), 22050, 2, {1000, -1000, 2000, -2000, 3000, -3000});
+  rig.ui.fileNames.push_back(Path("stereo.wav"));
+  frame().OnCommand(cmd::kFileOpen);
+  ASSERT_TRUE(rig.ui.messages.empty()) << rig.ui.messages[0];
+  EXPECT_EQ(doc().sampleCount, 3u);
+  EXPECT_EQ(doc().channelMask, 3);
+  EXPECT_EQ(rig.ui.fileRequests.at(0).filter, "ADC (*.wav)|*.wav|");
+  auto& bars = frame().Toolbars();
+  EXPECT_EQ(bars.SelectedText(panel::ids::kSamplingFrequency), "22050H");
+  EXPECT_EQ(bars.SelectedText(panel::ids::kSamplingChannels), "A&B");
+  EXPECT_EQ(bars.Control(panel::ids::kRecordLength).text, "3");
+  EXPECT_GT(doc().statistics.maxA, 0.0f);
+  EXPECT_TRUE(Enabled(cmd::kFileSave));
+  EXPECT_TRUE(Enabled(cmd::kScopeExport));
+}
+
+TEST_F(FileCommands, ARefusedFileLeavesTheRecordOnScreen) {
+  WritePcmWav(Path("good.wav"), 44100, 1, {100, 200, 300, 400});
+  ASSERT_TRUE(frame().OpenDocument(Path("good.wav")));
+  std::ofstream(Path("bad.wav"), std::ios::binary) << "RIFX not a wave at all";
+  EXPECT_FALSE(frame().OpenDocument(Path("bad.wav")));
+  ASSERT_EQ(rig.ui.messages.size(), 1u);
+  EXPECT_EQ(rig.ui.messages[0], "Non-RIFF file is currently not supported");
+  EXPECT_TRUE(frame().isVisible());
+  EXPECT_EQ(doc().sampleCount, 4u);
+  EXPECT_EQ(doc().PathName(), Path("good.wav"));
+}
+
+TEST_F(FileCommands, SaveAsWritesADocumentThatOpensAgain) {
+  WritePcmWav(Path("in.wav"), 48000, 1, {-32768, 0, 32767});
+  ASSERT_TRUE(frame().OpenDocument(Path("in.wav")));
+  rig.ui.fileNames.push_back(Path("out.wav"));
+  frame().OnCommand(cmd::kFileSaveAs);
+  ASSERT_TRUE(fs::exists(Path("out.wav")));
+  EXPECT_EQ(doc().PathName(), Path("out.wav"));
+  EXPECT_FALSE(doc().IsModified());
+  ASSERT_TRUE(frame().OpenDocument(Path("out.wav")));
+  EXPECT_EQ(doc().sampleCount, 3u);
+  EXPECT_EQ(doc().channelA.samples[0], 0);  // -32768 as an offset-binary count
+  EXPECT_EQ(doc().channelA.samples[2], 65535);
+}
+
+TEST_F(FileCommands, ExportWritesTheRecordAsText) {
+  WritePcmWav(Path("in.wav"), 44100, 1, {0, 16384});
+  ASSERT_TRUE(frame().OpenDocument(Path("in.wav")));
+  rig.ui.fileNames.push_back(Path("record"));
+  frame().OnCommand(cmd::kScopeExport);
+  std::ifstream in(Path("record.txt"));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(rig.ui.fileRequests.back().filter, "Text File (*.txt)|*.txt|");
+  EXPECT_NE(text.find("Total Data Points=2\r\n"), std::string::npos);
+  EXPECT_NE(text.find("1,   0.000023,   0.500000\r\n"), std::string::npos);
+}
+
+TEST_F(FileCommands, APanelSavedAsDefaultComesBackAtTheNextStart) {
+  auto& bars = frame().Toolbars();
+  bars.Select(panel::ids::kTriggerMode, 2);  // Single
+  frame().OnCommand(cmd::kSpectrumPane);     // close the spectrum analyzer
+  frame().OnCommand(cmd::kSavePanelAsDefault);
+  ASSERT_EQ(fs::file_size(Path("default.psf")), 148u);
+
+  AppRig next(/*autoRun=*/false);
+  fs::copy_file(Path("default.psf"), next.folder.path + "default.psf");
+  next.StartAndShow();
+  EXPECT_EQ(next.Frame().Toolbars().SelectedText(panel::ids::kTriggerMode), "Single");
+  EXPECT_FALSE(next.Frame().SpectrumShown());
+}
+
+TEST_F(FileCommands, LoadingAPanelAppliesItThroughANewDocument) {
+  frame().OnCommand(cmd::kSavePanelAsDefault);
+  // Edit the saved spectrum type to ACR (offset 52) and load it back.
+  std::fstream f(Path("default.psf"), std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(52);
+  f.put(2).put(0);
+  f.close();
+  rig.ui.fileNames.push_back(Path("default.psf"));
+  frame().OnCommand(cmd::kLoadPanel);
+  rig.scheduler.RunPending();
+  EXPECT_EQ(frame().SpectrumView()->SpectrumType(), 2);
+  EXPECT_EQ(frame().Toolbars().Control(panel::ids::kSpectrumXRange).items.front(), "±100μs");
+  EXPECT_EQ(rig.instrument.startupPhase, 2);
+}
+
+TEST_F(FileCommands, AWrongPanelFileChangesNothing) {
+  std::ofstream(Path("wrong.psf"), std::ios::binary) << std::string(200, 'x');
+  rig.ui.fileNames.push_back(Path("wrong.psf"));
+  const int phase = rig.instrument.startupPhase;
+  frame().OnCommand(cmd::kLoadPanel);
+  rig.scheduler.RunPending();
+  ASSERT_EQ(rig.ui.messages.size(), 1u);
+  EXPECT_EQ(rig.ui.messages[0], "Wrong sampling setting file format!");
+  EXPECT_EQ(rig.instrument.startupPhase, phase);
+}
+
+TEST(StartupFiles, AWrongDefaultPanelIsReportedAndTheDefaultsStay) {
+  AppRig rig(/*autoRun=*/false);
+  std::ofstream(rig.folder.path + "default.psf", std::ios::binary) << std::string(148, 'x');
+  rig.StartAndShow();
+  ASSERT_EQ(rig.ui.messages.size(), 1u);
+  EXPECT_EQ(rig.ui.messages[0], "Wrong sampling setting file format!");
+  EXPECT_EQ(rig.Frame().Toolbars().SelectedText(panel::ids::kTriggerMode), "Repeat");
+}
+
+}  // namespace
+}  // namespace quillon::app
