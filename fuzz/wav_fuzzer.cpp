@@ -1,9 +1,9 @@
 // libFuzzer target: WAV document files. Any bytes read without fault, giving
 // either a record or an error, never both. A record read is written again and
-// read back to the same record (the RIFF size aside), and writing that gives
-// the same bytes once more. The record is then adopted by a document, the
-// toolbar is aligned with it and its statistics computed, whatever masks,
-// resolutions and scales the file claimed.
+// read back to the same record as far as the file describes it (the RIFF size
+// aside), and writing that gives the same bytes once more. The record is then
+// adopted by a document, the toolbar is aligned with it and its statistics
+// computed, whatever masks, resolutions and scales the file claimed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +28,22 @@ class NullHost : public quillon::document::DocumentHost {
   void PostCloseDocument() override {}
 };
 
+// The file describes a channel's scale only when its mask names the channel;
+// a scale left over from an earlier IBIN of a foreign file cannot be written
+// again, so it takes no part in the comparison.
+quillon::document::WavRecord Described(quillon::document::WavRecord record) {
+  const int mask = record.channelMask;
+  auto forget = [](quillon::document::ChannelScale& c, std::int32_t& zero) {
+    c.bits = 0;
+    c.fullScaleMax = c.fullScaleMin = 0;
+    c.exponentCode = 0;
+    zero = 0;
+  };
+  if (mask != 1 && mask != 3) forget(record.channelA, record.zeroLevelA);
+  if (mask != 2 && mask != 3) forget(record.channelB, record.zeroLevelB);
+  return record;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WavReadResult second = document::ReadWavDocument(once, "again.wav");
   if (!second.record) std::abort();
   second.record->waveHeader.riffSize = record.waveHeader.riffSize;
-  if (!(*second.record == record)) std::abort();
+  if (!(Described(*second.record) == Described(record))) std::abort();
   if (document::EncodeWavDocument(*second.record) != once) std::abort();
 
   panel::Instrument instrument;

@@ -109,6 +109,9 @@ std::optional<std::string> WriteWavDocumentFile(const std::string& path, const W
     if (!platform::WriteFileAtomically(path, chars)) return kCreateFailedMessage;
   } catch (const std::bad_alloc&) {
     return platform::StandardText(platform::StandardMessage::OutOfMemory);
+  } catch (const std::exception&) {
+    // A record the format cannot describe is never half written.
+    return kCreateFailedMessage;
   }
   return std::nullopt;
 }

@@ -1,10 +1,35 @@
 #pragma once
-// Writes a whole file under a temporary name in the same folder and renames
-// it into place, so a failed save never destroys the previous file.
+// Writes a file under a temporary name in the same folder and renames it
+// into place, so a failed save never destroys the previous file.
 #include <span>
 #include <string>
 
 namespace quillon::platform {
+
+// A file written piece by piece: nothing appears at path until Commit
+// succeeds; a writer dropped without Commit leaves no temporary file.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(std::string path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // False once anything failed (the temporary file could not be made, a
+  // write fell short); later writes then do nothing.
+  bool Ok() const { return fd_ >= 0; }
+  bool Write(std::span<const char> bytes);
+  // Flushes to disk and renames into place; true when path now holds what
+  // was written.
+  bool Commit();
+
+ private:
+  void Abandon();
+
+  std::string path_;
+  std::string temp_;
+  int fd_ = -1;
+};
 
 // True when path now holds exactly bytes; on failure the previous file (if
 // any) is untouched and no temporary file is left behind.

@@ -65,6 +65,17 @@ void AppendLine(std::string& out, std::string_view text) {
 }  // namespace
 
 void WriteOscilloscopeExport(const document::CLumetraDoc& doc, std::string& out) {
+  WriteOscilloscopeExport(doc, [&out](std::string_view piece) {
+    out += piece;
+    return true;
+  });
+}
+
+bool WriteOscilloscopeExport(const document::CLumetraDoc& doc,
+                             const std::function<bool(std::string_view)>& sink) {
+  constexpr std::size_t kPiece = 1 << 20;
+  std::string out;
+  out.reserve(kPiece + 512);
   const Column a{&doc.channelA.samples, doc.zeroLevelA, doc.channelA.VoltsPerCount()};
   const Column b{&doc.channelB.samples, doc.zeroLevelB, doc.channelB.VoltsPerCount()};
   std::vector<Column> columns;
@@ -92,9 +103,6 @@ void WriteOscilloscopeExport(const document::CLumetraDoc& doc, std::string& out)
 
   std::size_t rows = doc.sampleCount;
   for (const Column& c : columns) rows = std::min(rows, c.samples->size());
-  // Room for the usual line lengths: growing a string of gigabytes would copy
-  // it, while reserved pages that stay unused cost no memory.
-  out.reserve(out.size() + rows * (30 + 16 * columns.size()));
 
   const float rate = static_cast<float>(samplesPerSec);
   // Sign, 39 integer digits of the largest float, point and six decimals,
@@ -111,16 +119,21 @@ void WriteOscilloscopeExport(const document::CLumetraDoc& doc, std::string& out)
     }
     p = PutText(p, "\r\n");
     out.append(line, p);
+    if (out.size() >= kPiece) {
+      if (!sink(out)) return false;
+      out.clear();
+    }
   }
+  return sink(out);
 }
 
 std::optional<std::string> ExportOscilloscope(const std::string& path,
                                               const document::CLumetraDoc& doc) {
-  std::string text;
-  WriteOscilloscopeExport(doc, text);
-  if (!platform::WriteFileAtomically(path, std::span<const char>(text.data(), text.size()))) {
-    return kExportCreateFailedMessage;
-  }
+  platform::AtomicFileWriter file(path);
+  const bool written = WriteOscilloscopeExport(doc, [&file](std::string_view piece) {
+    return file.Write(std::span<const char>(piece.data(), piece.size()));
+  });
+  if (!written || !file.Commit()) return kExportCreateFailedMessage;
   return std::nullopt;
 }
 

@@ -11,8 +11,10 @@
 //   No.,     Time (S),     Channel A (V)
 //   0,   0.000000,   0.000000
 //   1,   0.000023,   0.015625
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/lumetra_doc.h"
 
@@ -27,6 +29,12 @@ inline constexpr char kExportCreateFailedMessage[] = "fail to create the file";
 // stop at the end of the shortest channel buffer they use; the document keeps
 // its buffers at sampleCount or longer, so only a damaged record is cut short.
 void WriteOscilloscopeExport(const document::CLumetraDoc& doc, std::string& out);
+
+// The same text handed to sink in pieces of about a megabyte, so that a long
+// record never sits in memory as text; stops when sink returns false and
+// then returns false itself.
+bool WriteOscilloscopeExport(const document::CLumetraDoc& doc,
+                             const std::function<bool(std::string_view)>& sink);
 
 // Writes the export to path atomically: nullopt on success, otherwise
 // kExportCreateFailedMessage and any previous file stays whole.

@@ -76,5 +76,21 @@ TEST_F(TempDir, AFailedAtomicWriteKeepsThePreviousFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
+TEST_F(TempDir, AWriterDroppedBeforeCommitLeavesNothing) {
+  const fs::path file = dir / "export.txt";
+  ASSERT_TRUE(WriteFileAtomically(file.string(), std::string("old")));
+  {
+    AtomicFileWriter writer(file.string());
+    ASSERT_TRUE(writer.Write(std::string("half of a new")));
+  }
+  EXPECT_EQ(Read(file), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+  AtomicFileWriter writer(file.string());
+  ASSERT_TRUE(writer.Write(std::string("new ")) && writer.Write(std::string("text")));
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_EQ(Read(file), "new text");
+}
+
 }  // namespace
 }  // namespace quillon::platform
