@@ -10,7 +10,9 @@
 #include "app/command_ids.h"
 #include "app/pane_widget.h"
 #include "app_fixture.h"
+#include "generator/tone_file.h"
 #include "panel/control_ids.h"
+#include "panel/panel_file.h"
 
 namespace quillon::app {
 namespace {
@@ -137,6 +139,33 @@ TEST_F(FileCommands, AWrongPanelFileChangesNothing) {
   ASSERT_EQ(rig.ui.messages.size(), 1u);
   EXPECT_EQ(rig.ui.messages[0], "Wrong sampling setting file format!");
   EXPECT_EQ(rig.instrument.startupPhase, phase);
+}
+
+TEST_F(FileCommands, SavingAMultitonePanelWritesTheTonesBesideIt) {
+  rig.instrument.generator.waveformIndexA = generator::kMultiTones;
+  rig.instrument.tones.a.tones[0] = {generator::kSine, 440, 1.0f};
+  rig.instrument.tones.a.count = 1;
+  frame().OnCommand(cmd::kSavePanelAsDefault);
+  std::ifstream in(Path("default.tcf"));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "#1\n1:Sine,440Hz,1.000000\n#2\n");
+  EXPECT_EQ(fs::file_size(Path("default.psf")), 148u);
+}
+
+TEST(StartupFiles, AMultitoneDefaultPanelLoadsTheDefaultTones) {
+  AppRig rig(/*autoRun=*/false);
+  panel::PanelSettings panel = panel::MakeDefaultPanel();
+  generator::GeneratorSettings generator;
+  generator.waveformIndexA = generator::kMultiTones;
+  panel.tables[panel::TableId::WaveformA].current = generator::kMultiTones;
+  ASSERT_FALSE(panel::WritePanelSettings(rig.folder.path + "default.psf", panel, generator));
+  std::ofstream(rig.folder.path + "default.tcf") << "#1\n1:Square,250Hz,0.5\n#2\n1:PinkNoise,---,1.0\n";
+  rig.StartAndShow();
+  EXPECT_TRUE(rig.ui.messages.empty());
+  EXPECT_EQ(rig.instrument.tones.a.count, 1);
+  EXPECT_EQ(rig.instrument.tones.a.tones[0].frequency, 250u);
+  EXPECT_EQ(rig.instrument.tones.b.count, 1);
+  EXPECT_EQ(rig.instrument.generator.sourceFileName, rig.folder.path + "default.tcf");
 }
 
 TEST(StartupFiles, AWrongDefaultPanelIsReportedAndTheDefaultsStay) {
