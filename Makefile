@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: run test build setup configure clean
+.PHONY: run test bench build setup configure clean
 
 setup:
 	@scripts/setup
@@ -18,6 +18,10 @@ run: build
 
 test: build
 	@QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET)
+
+# Every benchmark, each side by side with its reference.
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; "$$b" || exit 1; done
 
 clean:
 	@rm -rf build
