@@ -1,0 +1,29 @@
+#include "spectrum/fft_failing_allocation.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local bool failing = false;
+
+}  // namespace
+
+namespace quillon::spectrum::fixtures {
+
+FailingAllocation::FailingAllocation() { failing = true; }
+FailingAllocation::~FailingAllocation() { failing = false; }
+
+}  // namespace quillon::spectrum::fixtures
+
+// The program's replacement of the global allocation functions; the array and
+// non-throwing forms reach these through the standard library.
+void* operator new(std::size_t size) {
+  if (!failing) {
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  }
+  throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
