@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "panel/text_export.h"
 #include "platform/atomic_file.h"
 
 namespace quillon::scope {
 namespace {
+
+using panel::PutFixed;
 
 // One channel's column: its samples and the scale that turns them into volts.
 struct Column {
@@ -28,28 +30,6 @@ struct Column {
 // "%d" of a 32-bit int.
 char* PutInt(char* p, char* end, std::int32_t value) {
   return std::to_chars(p, end, value).ptr;
-}
-
-// "%f" of a float as printf receives it, promoted to double, without
-// snprintf's cost and its dependence on the locale. A float times 10^6 is
-// exact in a double (24 + 14 significant bits), so rounding that product to
-// an integer, ties to even, rounds exactly as printf does. Magnitudes past
-// 64 bits of millionths, infinities and NaN take the slower exact path.
-char* PutFixed(char* p, char* end, float value) {
-  const double millionths = static_cast<double>(value) * 1e6;
-  if (!(std::fabs(millionths) < 9.0e18)) {
-    return std::to_chars(p, end, static_cast<double>(value), std::chars_format::fixed, 6).ptr;
-  }
-  if (std::signbit(value)) *p++ = '-';  // printf writes "-0.000000" too
-  const auto rounded = static_cast<std::uint64_t>(std::nearbyint(std::fabs(millionths)));
-  p = std::to_chars(p, end, rounded / 1000000).ptr;
-  *p = '.';
-  auto fraction = static_cast<std::uint32_t>(rounded % 1000000);
-  for (int i = 6; i > 0; --i) {
-    p[i] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-  }
-  return p + 7;
 }
 
 char* PutText(char* p, std::string_view text) {
@@ -135,13 +115,6 @@ std::optional<std::string> ExportOscilloscope(const std::string& path,
   });
   if (!written || !file.Commit()) return kExportCreateFailedMessage;
   return std::nullopt;
-}
-
-std::string ExportFileName(std::string chosen) {
-  const std::size_t slash = chosen.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  if (chosen.find('.', nameStart) == std::string::npos) chosen += ".txt";
-  return chosen;
 }
 
 }  // namespace quillon::scope

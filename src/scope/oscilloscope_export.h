@@ -17,10 +17,13 @@
 #include <string_view>
 
 #include "document/lumetra_doc.h"
+#include "panel/text_export.h"
 
 namespace quillon::scope {
 
-inline constexpr char kExportCreateFailedMessage[] = "fail to create the file";
+// Shared with the other text exports.
+using panel::ExportFileName;
+using panel::kExportCreateFailedMessage;
 
 // Appends the export of doc to out. channelMask 3 gives the columns A then B,
 // 2 channel B alone (and channel B's resolution in the header), any other
@@ -40,9 +43,5 @@ bool WriteOscilloscopeExport(const document::CLumetraDoc& doc,
 // kExportCreateFailedMessage and any previous file stays whole.
 std::optional<std::string> ExportOscilloscope(const std::string& path,
                                               const document::CLumetraDoc& doc);
-
-// The name the export is written to: chosen with ".txt" appended when its
-// file name (the part after the last '/') contains no '.'.
-std::string ExportFileName(std::string chosen);
 
 }  // namespace quillon::scope

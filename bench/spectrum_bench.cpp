@@ -1,0 +1,173 @@
+// The framed amplitude spectrum of the longest record there is (500 s at
+// 96 kHz, 48 M samples of channel A) under the Hanning window, against the
+// same frames through FFTW's single-precision real-to-complex transform:
+// the same samples in volts, the same window weights (taken once), the same
+// magnitudes added through double and averaged. FFTW's plan is made once
+// with FFTW_ESTIMATE, outside the timed loop. The counter maxDifference is
+// the largest gap between the two spectra, in volts.
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "document/decimal_scale.h"
+#include "document/lumetra_doc.h"
+#include "panel/instrument.h"
+#include "spectrum/spectrum_analysis.h"
+#include "spectrum/spectrum_signal.h"
+#include "spectrum/window.h"
+
+namespace {
+
+using namespace quillon;
+
+class NoHost : public document::DocumentHost {
+ public:
+  void ApplyPanelToFrame() override {}
+  void UpdateAllViews() override {}
+  void PostCloseDocument() override {}
+};
+
+// The record, built in memory once: a 1 kHz tone, a slower one and a
+// little noise, 16 bits at 96 kHz.
+class LongRecord {
+ public:
+  static const document::CLumetraDoc& Doc() {
+    static LongRecord record;
+    return record.doc_;
+  }
+
+ private:
+  LongRecord() {
+    constexpr std::uint32_t kRate = 96000;
+    constexpr std::uint32_t kCount = 500 * kRate;
+    doc_.channelMask = 1;
+    doc_.sampleCount = kCount;
+    const document::IntervalScale interval = document::IntervalFromRate(kRate);
+    doc_.intervalMantissa = interval.mantissa;
+    doc_.intervalCode = interval.code;
+    doc_.waveHeader.format.samplesPerSec = kRate;
+    document::ChannelScale& a = doc_.channelA;
+    a.bits = 16;
+    a.fullScaleMax = 1000;
+    a.fullScaleMin = -1000;
+    a.exponentCode = 9;
+    a.samples.resize(kCount);
+    std::uint32_t state = 1;
+    for (std::uint32_t t = 0; t < kCount; ++t) {
+      state = state * 1664525u + 1013904223u;
+      const double v = 0.5 * std::sin(2 * 3.141592653589793 * 1000.0 * t / kRate) +
+                       0.2 * std::sin(2 * 3.141592653589793 * 37.0 * t / kRate) +
+                       0.01 * (static_cast<double>(state >> 8) / 16777216.0 - 0.5);
+      a.samples[t] = static_cast<std::uint16_t>(32768 + std::lround(v * 32767));
+    }
+    doc_.zeroLevelA = a.ZeroLevel();
+    doc_.ComputeStatistics(document::kScopeBoth);
+  }
+
+  panel::Instrument instrument_;
+  NoHost host_;
+  document::CLumetraDoc doc_{instrument_, host_};
+};
+
+spectrum::SpectrumSettings Hanning(int points) {
+  spectrum::SpectrumSettings s;
+  s.points = points;
+  s.window = spectrum::kHan;
+  s.removeDc = true;
+  return s;
+}
+
+// The same analysis with FFTW doing the transforms.
+class FftwAms {
+ public:
+  explicit FftwAms(int n)
+      : n_(n),
+        in_(fftwf_alloc_real(static_cast<std::size_t>(n))),
+        out_(fftwf_alloc_complex(static_cast<std::size_t>(n / 2 + 1))),
+        plan_(fftwf_plan_dft_r2c_1d(n, in_, out_, FFTW_ESTIMATE)),
+        weights_(static_cast<std::size_t>(n)),
+        result_(static_cast<std::size_t>(n / 2 + 1)) {
+    float sumOfSquares = 0.0f;
+    for (int j = 0; j < n; ++j) {
+      const float w = spectrum::WindowWeight(spectrum::kHan, j, n / 2, n);
+      weights_[static_cast<std::size_t>(j)] = w;
+      sumOfSquares += w * w;
+    }
+    e_ = spectrum::CorrectionFactor(spectrum::kHan, true, n, n, sumOfSquares);
+  }
+  ~FftwAms() {
+    fftwf_destroy_plan(plan_);
+    fftwf_free(out_);
+    fftwf_free(in_);
+  }
+  FftwAms(const FftwAms&) = delete;
+  FftwAms& operator=(const FftwAms&) = delete;
+
+  const std::vector<float>& Run(const document::CLumetraDoc& doc) {
+    const spectrum::ChannelSignal x(doc.channelA, doc.zeroLevelA, doc.dcLevelA, true,
+                                    doc.sampleCount);
+    const auto n = static_cast<std::size_t>(n_);
+    const std::size_t frames = x.Count() / n;
+    std::fill(result_.begin(), result_.end(), 0.0f);
+    for (std::size_t f = 0; f < frames; ++f) {
+      for (std::size_t t = 0; t < n; ++t) in_[t] = x[f * n + t] * weights_[t];
+      fftwf_execute(plan_);
+      for (std::size_t k = 0; k <= n / 2; ++k) {
+        const float re = out_[k][0];
+        const float im = out_[k][1];
+        const float power = k == 0 || k == n / 2 ? re * re + im * im : 2.0f * (re * re + im * im);
+        const double rms = std::sqrt(static_cast<double>(power)) / static_cast<double>(n) / e_;
+        result_[k] = static_cast<float>(static_cast<double>(result_[k]) + rms);
+      }
+    }
+    const float average = 1.0f / static_cast<float>(frames);
+    for (float& r : result_) r *= average;
+    return result_;
+  }
+
+ private:
+  int n_;
+  float* in_;
+  fftwf_complex* out_;
+  fftwf_plan plan_;
+  std::vector<float> weights_;
+  std::vector<float> result_;
+  float e_ = 1.0f;
+};
+
+void QuillonFramedAms(benchmark::State& state) {
+  const document::CLumetraDoc& doc = LongRecord::Doc();
+  const auto n = static_cast<int>(state.range(0));
+  spectrum::SpectrumAnalysis analysis;
+  for (auto _ : state) {
+    analysis.RequestRecompute();
+    if (analysis.Compute(doc, Hanning(n)) != spectrum::ComputeResult::Ok) {
+      state.SkipWithError("the analysis failed");
+      break;
+    }
+    benchmark::DoNotOptimize(analysis.ResultA().data());
+  }
+  FftwAms fftw(n);
+  const std::vector<float>& reference = fftw.Run(doc);
+  double gap = 0.0;
+  for (std::size_t k = 0; k < reference.size(); ++k) {
+    gap = std::max(gap, static_cast<double>(std::fabs(reference[k] - analysis.ResultA()[k])));
+  }
+  state.counters["maxDifference"] = gap;
+  state.counters["frames"] = static_cast<double>(doc.sampleCount / static_cast<std::uint32_t>(n));
+}
+
+void FftwFramedAms(benchmark::State& state) {
+  const document::CLumetraDoc& doc = LongRecord::Doc();
+  FftwAms fftw(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(fftw.Run(doc).data());
+}
+
+BENCHMARK(QuillonFramedAms)->Arg(512)->Arg(32768)->Unit(benchmark::kMillisecond);
+BENCHMARK(FftwFramedAms)->Arg(512)->Arg(32768)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// What one spectrum computation reads besides the record: the number of FFT
+// points N, the window, the kind of analysis, which channels are on (a
+// channel whose Y range is "Off" is neither computed nor searched for a
+// peak) and whether each channel's DC level is removed first.
+//
+// Two ways to get them:
+// - ReadSpectrumSettings: from the spectrum toolbars as the view reads them:
+//   N is the number in the FFT-points list's text, the window and the type
+//   are the indices of their lists, and a channel is on while its range
+//   list shows something other than "Off".
+// - SettingsForNewDocument: what a new or opened document starts with, for
+//   callers without toolbars. A channel is on when the record holds it
+//   (channelMask 1 and 3 hold A, 2 and 3 hold B), except that "CCR" puts its
+//   result on A and keeps B "Off"; "CCR" needs both channels and falls back
+//   to "AMS" without them.
+// Both force the window to "REC" for every type but "AMS".
+#include <cstdint>
+
+#include "panel/parameter_toolbars.h"
+#include "settings/display_settings.h"
+#include "spectrum/window.h"
+
+namespace quillon::spectrum {
+
+enum SpectrumType : int {
+  kAms = 0,  // "AMS": RMS amplitude per frequency bin, volts
+  kPhs = 1,  // "PHS": phase per frequency bin, degrees
+  kAcr = 2,  // "ACR": normalised auto-correlation per lag
+  kCcr = 3,  // "CCR": normalised cross-correlation of A with B
+};
+
+// The FFT-points choices run from 128 to 32768 in powers of two.
+inline constexpr int kMinPoints = 128;
+inline constexpr int kMaxPoints = 32768;
+inline constexpr int kDefaultPoints = 512;
+
+bool IsValidPoints(int points);
+
+struct SpectrumSettings {
+  int points = kDefaultPoints;  // N
+  int window = kRec;            // a WindowType
+  int type = kAms;              // a SpectrumType
+  bool channelAOn = true;
+  bool channelBOn = false;
+  bool removeDc = true;  // "Remove DC component in spectrum"
+
+  bool operator==(const SpectrumSettings&) const = default;
+};
+
+// True when N is one of the choices, the type one of the four and the window
+// one of the five.
+bool IsValid(const SpectrumSettings& settings);
+
+// A type or window list without a valid selection reads as "AMS" or "REC".
+SpectrumSettings ReadSpectrumSettings(const panel::ParameterToolbars& toolbars,
+                                      const settings::DisplaySettings& display);
+
+SpectrumSettings SettingsForNewDocument(int type, std::uint8_t channelMask, int points, int window,
+                                        bool removeDc);
+
+}  // namespace quillon::spectrum
