@@ -11,7 +11,7 @@ namespace {
 
 // Commands whose work is not in the program yet.
 constexpr std::array kNotYetAvailable = {
-    cmd::kSpectrumExport, cmd::kCalibration,    cmd::kDisplay, cmd::kSignalGenerator,
+    cmd::kCalibration,    cmd::kDisplay,        cmd::kSignalGenerator,
     cmd::kSpectrumXScale, cmd::kSpectrumYScale, cmd::kRunStop, cmd::kRunStopOutput,
 };
 

@@ -155,6 +155,7 @@ void CMainFrame::OnCommand(int commandId) {
     case cmd::kFileSave: OnFileSave(); break;
     case cmd::kFileSaveAs: OnFileSaveAs(); break;
     case cmd::kScopeExport: OnScopeExport(); break;
+    case cmd::kSpectrumExport: OnSpectrumExport(); break;
     case cmd::kSavePanelAsDefault: OnSavePanelAsDefault(); break;
     case cmd::kSavePanel: OnSavePanelSetting(); break;
     case cmd::kLoadPanel: OnLoadPanelSetting(); break;

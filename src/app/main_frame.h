@@ -123,6 +123,7 @@ class CMainFrame : public QMainWindow,
   void OnFileOpen();
   bool SaveDocumentTo(const std::string& path);
   void OnScopeExport();
+  void OnSpectrumExport();
   void OnSavePanelAsDefault();
   void OnSavePanelSetting();
   void OnLoadPanelSetting();

@@ -14,6 +14,8 @@
 #include "panel/panel_file.h"
 #include "scope/oscilloscope_export.h"
 #include "settings/configuration_file.h"
+#include "spectrum/spectrum_export.h"
+#include "spectrum/spectrum_settings.h"
 
 namespace quillon::app {
 namespace {
@@ -98,6 +100,20 @@ void CMainFrame::OnScopeExport() {
   const auto chosen = services_.ui.SaveFileName(kTextFilter, "txt");
   if (!chosen) return;
   if (auto error = scope::ExportOscilloscope(scope::ExportFileName(*chosen), *document_)) {
+    services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
+  }
+}
+
+void CMainFrame::OnSpectrumExport() {
+  const auto chosen = services_.ui.SaveFileName(kTextFilter, "txt");
+  if (!chosen) return;
+  spectrum::SpectrumAnalysis& analysis = spectrumView_->Analysis();
+  const auto settings = spectrum::ReadSpectrumSettings(toolbars_, instrument_.display);
+  if (analysis.Compute(*document_, settings) == spectrum::ComputeResult::OutOfMemory) {
+    services_.ui.Standard(platform::StandardMessage::OutOfMemory);
+    return;
+  }
+  if (auto error = spectrum::ExportSpectrum(scope::ExportFileName(*chosen), *document_, analysis)) {
     services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
   }
 }

@@ -12,6 +12,7 @@
 #include "panel/instrument.h"
 #include "platform/canvas.h"
 #include "platform/qt/view_widget.h"
+#include "spectrum/spectrum_analysis.h"
 
 namespace quillon::app {
 
@@ -52,12 +53,15 @@ class SpectrumPane : public PaneWidget {
   bool LogX() const { return logX_; }
   bool DbY() const { return dbY_; }
   bool Normalized() const { return normalized_; }
+  // The analysis the pane shows; it keeps its arrays between computations.
+  spectrum::SpectrumAnalysis& Analysis() { return analysis_; }
 
  private:
   int spectrumType_ = 0;
   bool logX_ = false;
   bool dbY_ = false;
   bool normalized_ = true;
+  spectrum::SpectrumAnalysis analysis_;
 };
 
 }  // namespace quillon::app

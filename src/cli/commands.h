@@ -6,6 +6,7 @@ namespace quillon::cli {
 
 int RunInfo(const Arguments& args);
 int RunExport(const Arguments& args);
+int RunAnalyze(const Arguments& args);
 int RunPanel(const Arguments& args);
 
 }  // namespace quillon::cli

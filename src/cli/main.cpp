@@ -23,6 +23,7 @@ int Usage(const std::string& why) {
 int Dispatch(std::string_view command, const Arguments& args) {
   if (command == "info") return quillon::cli::RunInfo(args);
   if (command == "export") return quillon::cli::RunExport(args);
+  if (command == "analyze") return quillon::cli::RunAnalyze(args);
   if (command == "panel") return quillon::cli::RunPanel(args);
   std::fprintf(stderr, "quillon-cli: the %s command is not available in this version\n",
                std::string(command).c_str());

@@ -15,6 +15,9 @@ bool IsRectangular(int type) { return type < kTri || type > kBla; }
 float WindowWeight(int type, int j, int halfWidth, int period) {
   if (IsRectangular(type)) return 1.0f;
   if (type == kTri) {
+    // A one-sample block has a triangle of half-width 0: the lone sample is
+    // its peak (the formula would divide 0 by 0).
+    if (halfWidth == 0) return j == 0 ? 1.0f : 0.0f;
     const float q = static_cast<float>(std::abs(j - halfWidth)) / static_cast<float>(halfWidth);
     return static_cast<float>(1.0 - static_cast<double>(q));
   }

@@ -101,6 +101,23 @@ TEST_F(FileCommands, ExportWritesTheRecordAsText) {
   EXPECT_NE(text.find("1,   0.000023,   0.500000\r\n"), std::string::npos);
 }
 
+TEST_F(FileCommands, SpectrumExportWritesTheAnalyzersResult) {
+  EXPECT_FALSE(Enabled(cmd::kSpectrumExport));  // nothing recorded yet
+  std::vector<std::int16_t> samples(2048, 8192);
+  WritePcmWav(Path("dc.wav"), 44100, 1, samples);
+  ASSERT_TRUE(frame().OpenDocument(Path("dc.wav")));
+  EXPECT_TRUE(Enabled(cmd::kSpectrumExport));
+  rig.ui.fileNames.push_back(Path("spectrum"));
+  frame().OnCommand(cmd::kSpectrumExport);
+  std::ifstream in(Path("spectrum.txt"));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("RMS Spectrum\r\nSampling Frequency=44100 Hz\r\n", 0), 0u);
+  EXPECT_NE(text.find("FFT Point=512\r\n"), std::string::npos);
+  // A steady level with DC removal on leaves nothing in bin 0.
+  EXPECT_NE(text.find("\r\n0,   0.000000,   0.000000\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n256,   22050.000000,   "), std::string::npos);
+}
+
 TEST_F(FileCommands, APanelSavedAsDefaultComesBackAtTheNextStart) {
   auto& bars = frame().Toolbars();
   bars.Select(panel::ids::kTriggerMode, 2);  // Single

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,35 @@ TEST_F(CliFiles, ARefusedFileFailsWithItsMessageAndWritesNothing) {
   const auto missing = RunCli("info " + Path("missing.wav"));
   EXPECT_EQ(missing.status, 1);
   EXPECT_FALSE(missing.err.empty());
+}
+
+TEST_F(CliFiles, AnalyzeFindsASoxSineAtItsFrequencyAndRms) {
+  if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
+  // 1000 Hz at 8000 Hz falls on bin 128 of 1024: the RMS spectrum reads the sine's RMS there.
+  ASSERT_EQ(std::system(("sox -n -r 8000 -c 1 -b 16 " + Path("sine.wav") +
+                         " synth 1 sine 1000 vol 0.5").c_str()),
+            0);
+  const auto run = RunCli("analyze " + Path("sine.wav") + " -o " + Path("s.txt") + " --fft 1024");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream text(Slurp(Path("s.txt")));
+  std::string line;
+  int rows = 0;
+  double peakHz = 0, peakVolts = 0;
+  while (std::getline(text, line)) {
+    int index = 0;
+    double hz = 0, volts = 0;
+    if (std::sscanf(line.c_str(), "%d,   %lf,   %lf", &index, &hz, &volts) != 3) continue;
+    ++rows;
+    if (volts > peakVolts) peakHz = hz, peakVolts = volts;
+  }
+  EXPECT_EQ(rows, 513);
+  EXPECT_DOUBLE_EQ(peakHz, 1000.0);
+  const auto info = RunCli("info " + Path("sine.wav"));
+  const auto at = info.out.find("rms_a=");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NEAR(peakVolts, std::stod(info.out.substr(at + 6)), 1e-5);
+
+  EXPECT_EQ(RunCli("analyze " + Path("sine.wav") + " -o " + Path("x.txt") + " --window xyz").status, 2);
 }
 
 TEST_F(CliFiles, PanelDefaultsAndShow) {

@@ -26,6 +26,10 @@ TEST(Window, ShortWindowsTakeTheirTextbookValues) {
   EXPECT_EQ(Weights(kRec, 3, 1, 3), (std::vector<float>{1, 1, 1}));
 }
 
+TEST(Window, ATriangleOfOneSampleIsItsPeak) {
+  EXPECT_EQ(WindowWeight(kTri, 0, 0, 1), 1.0f);
+}
+
 TEST(Window, CosineWindowsArePeriodicStartLowAndPeakInTheMiddle) {
   struct Case {
     int type;

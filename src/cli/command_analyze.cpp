@@ -1,0 +1,65 @@
+// quillon-cli analyze FILE.wav -o OUT.txt [--type T] [--fft N] [--window W]
+// [--dc on|off] [--channels A|B|AB]: the spectrum analyzer's result for the
+// record, computed as the spectrum view computes it, as its text export.
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+#include "cli/document_loader.h"
+#include "cli/instrument_setup.h"
+#include "cli/list_option.h"
+#include "panel/value_table.h"
+#include "spectrum/spectrum_analysis.h"
+#include "spectrum/spectrum_export.h"
+#include "spectrum/spectrum_settings.h"
+
+namespace quillon::cli {
+namespace {
+
+std::uint8_t ChannelMask(const std::string& channels) {
+  if (channels == "A" || channels == "a") return 1;
+  if (channels == "B" || channels == "b") return 2;
+  if (channels == "AB" || channels == "ab" || channels == "A&B" || channels == "a&b") return 3;
+  throw UsageError("--channels takes A, B or AB");
+}
+
+bool OnOff(const std::string& value) {
+  if (value == "on") return true;
+  if (value == "off") return false;
+  throw UsageError("--dc takes on or off");
+}
+
+}  // namespace
+
+int RunAnalyze(const Arguments& args) {
+  const auto out = args.Value("-o");
+  if (args.Positional().size() != 1 || !out || out->empty()) {
+    throw UsageError("analyze takes one WAV file and -o OUT.txt");
+  }
+  panel::Instrument instrument;
+  SetUpInstrument(args, instrument);
+  const LoadedDocument loaded(args.Positional()[0], instrument);
+  const document::CLumetraDoc& doc = loaded.Doc();
+
+  // The panel's choices, unless the command line names others.
+  auto& tables = instrument.panel.tables;
+  int type = tables[panel::TableId::SpectrumTypeTable].current;
+  int window = tables[panel::TableId::WindowFunction].current;
+  int points = tables[panel::TableId::FftPoints].CurrentValue();
+  if (auto v = args.Value("--type")) type = ListIndex(tables[panel::TableId::SpectrumTypeTable], "--type", *v);
+  if (auto v = args.Value("--window")) window = ListIndex(tables[panel::TableId::WindowFunction], "--window", *v);
+  if (auto v = args.Value("--fft")) {
+    const auto& fft = tables[panel::TableId::FftPoints];
+    points = fft.values[static_cast<std::size_t>(ListIndex(fft, "--fft", *v))];
+  }
+  const std::uint8_t mask = args.Has("--channels") ? ChannelMask(*args.Value("--channels")) : doc.channelMask;
+  const bool removeDc = args.Has("--dc") ? OnOff(*args.Value("--dc")) : instrument.display.removeDcInSpectrum;
+
+  const auto settings = spectrum::SettingsForNewDocument(type, mask, points, window, removeDc);
+  spectrum::SpectrumAnalysis analysis;
+  if (analysis.Compute(doc, settings) == spectrum::ComputeResult::OutOfMemory) {
+    throw CliError("Out of memory.");
+  }
+  if (auto error = spectrum::ExportSpectrum(*out, doc, analysis)) throw CliError(*error);
+  return 0;
+}
+
+}  // namespace quillon::cli

@@ -1,0 +1,37 @@
+#include "cli/list_option.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cli/cli_error.h"
+
+namespace quillon::cli {
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// "±" may be typed as "+-".
+std::string Plain(std::string text) {
+  const std::string plusMinus = "\xC2\xB1";
+  for (auto at = text.find(plusMinus); at != std::string::npos; at = text.find(plusMinus)) {
+    text.replace(at, plusMinus.size(), "+-");
+  }
+  return Lower(text);
+}
+
+}  // namespace
+
+int ListIndex(const panel::ValueTable& table, const std::string& option, const std::string& label) {
+  for (int i = 0; i < table.Count(); ++i) {
+    if (Plain(table.labels[static_cast<std::size_t>(i)]) == Plain(label)) return i;
+  }
+  std::string choices;
+  for (const auto& l : table.labels) choices += (choices.empty() ? "" : ", ") + l;
+  throw UsageError(option + " takes one of " + choices);
+}
+
+}  // namespace quillon::cli
