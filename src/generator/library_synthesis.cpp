@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "generator/phase_wrap.h"
 #include "generator/sweep.h"
 
 namespace quillon::generator {
@@ -15,13 +16,15 @@ void SynthesizeLibrary(std::span<const float> points, const SynthesisChannel& ch
   const double fixedFrequency =
       channel.channel == Channel::A ? settings.frequencyA : settings.frequencyB;
   double& phase = *channel.phase;
+  const double fixedIncrement = p * fixedFrequency / frame.sampleRate;
   for (std::uint32_t i = 0; i < frame.frameCount; ++i) {
-    const double f = settings.sweepEnabled ? SweepFrequency(settings, channel.channel,
-                                                            frame.bufferIndex, i, frame.frameCount)
-                                           : fixedFrequency;
-    const double increment = p * f / frame.sampleRate;
+    const double increment =
+        settings.sweepEnabled
+            ? p * SweepFrequency(settings, channel.channel, frame.bufferIndex, i, frame.frameCount) /
+                  frame.sampleRate
+            : fixedIncrement;
     double x = (i == 0 && frame.bufferIndex == 0) ? 0.0 : phase + increment;
-    x -= static_cast<double>(static_cast<std::int64_t>(x / p)) * p;
+    x = WrapPhase(x, x / p, [x, p](std::int64_t k) { return x - static_cast<double>(k) * p; });
     phase = x;
     // Rounding in the wrap can leave x a hair outside 0 … P; the point
     // indices stay inside the arrays whatever it does.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "generator/phase_wrap.h"
 #include "generator/pink_noise.h"
 #include "generator/sweep.h"
 
@@ -53,8 +54,9 @@ void AddSine(const ToneEntry& entry, const SynthesisChannel& channel, const Synt
   RunPhase(
       entry, channel, frame, [fs](float f) { return f * kTwoPi / fs; },
       [](double x) {
-        const auto k = static_cast<std::int64_t>(x * (1 / kTwoPi));
-        return x - 2.0 * static_cast<double>(k) * kPi;
+        return WrapPhase(x, x * (1 / kTwoPi), [x](std::int64_t k) {
+          return x - 2.0 * static_cast<double>(k) * kPi;
+        });
       },
       [&](std::uint32_t i, double x) {
         acc[i] = static_cast<float>(amplitude * std::sin(x + shift) + acc[i]);
@@ -62,8 +64,7 @@ void AddSine(const ToneEntry& entry, const SynthesisChannel& channel, const Synt
 }
 
 double WrapHalfPeriods(double x) {
-  const auto k = static_cast<std::int64_t>(x * 0.5);
-  return x - 2.0 * static_cast<double>(k);
+  return WrapPhase(x, x * 0.5, [x](std::int64_t k) { return x - 2.0 * static_cast<double>(k); });
 }
 
 void AddSquare(const ToneEntry& entry, const SynthesisChannel& channel,
@@ -102,7 +103,9 @@ void AddSawTooth(const ToneEntry& entry, const SynthesisChannel& channel,
   const double shift = channel.phaseOffset;
   RunPhase(
       entry, channel, frame, [fs](float f) { return 1.0f / (fs / f); },
-      [](double x) { return x - static_cast<double>(static_cast<std::int64_t>(x)); },
+      [](double x) {
+        return WrapPhase(x, x, [x](std::int64_t k) { return x - static_cast<double>(k); });
+      },
       [&](std::uint32_t i, double x) {
         const double y = x + 0.5 + shift;
         const double v = 2.0 * (y - static_cast<double>(static_cast<std::int64_t>(y))) - 1.0;
