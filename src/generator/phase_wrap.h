@@ -17,6 +17,9 @@ template <class Subtract>
 inline double WrapPhase(double x, double quotient, Subtract subtract) {
   if (quotient < 1.0 && quotient > -1.0) return x;  // x − 0 is x
   if (quotient >= 1.0 && quotient < 2.0) return subtract(1);
+  // A frequency that is no number (a log sweep from 0 Hz, a sweep of 0 s,
+  // both only from damaged settings) starts the phase again.
+  if (!(quotient > -9.2e18 && quotient < 9.2e18)) return 0.0;
   return subtract(static_cast<std::int64_t>(quotient));
 }
 

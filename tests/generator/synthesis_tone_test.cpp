@@ -230,5 +230,21 @@ TEST(SynthesizeBuffer, SweepPlaysEveryListEntryAtTheSweptFrequency) {
   EXPECT_EQ(ChannelSamples(swept.Next(), swept.Format(), 0), ReferenceSine(1000.0f, 44100.0, 0, 2));
 }
 
+TEST(SynthesizeBuffer, DamagedSweepSettingsStillFillTheBuffer) {
+  for (int code : {kSine, kSquare, kTriangle, kSawTooth, kWFLibrary}) {
+    SCOPED_TRACE(code);
+    TestRun run;
+    run.settings.waveformIndexA = code;
+    run.library.pointCount = 4;
+    run.settings.sweepEnabled = true;
+    run.settings.sweepLinearA = false;
+    run.settings.sweepStartA = 0;  // log10(0)
+    run.settings.sweepDuration = 0;
+    run.Start();
+    const std::vector<std::uint8_t> buffer = run.Next();
+    EXPECT_TRUE(std::none_of(buffer.begin(), buffer.end(), [](std::uint8_t v) { return v == 0xAB; }));
+  }
+}
+
 }  // namespace
 }  // namespace quillon::generator
