@@ -228,6 +228,17 @@ TEST(SynthesizeBuffer, SweepPlaysEveryListEntryAtTheSweptFrequency) {
   swept.Start();
   swept.Next();
   EXPECT_EQ(ChannelSamples(swept.Next(), swept.Format(), 0), ReferenceSine(1000.0f, 44100.0, 0, 2));
+
+  // Both entries of a list take the swept 1000 Hz: in the first buffer each
+  // starts at phase 0, so their sum is twice the single tone.
+  TestRun list;
+  list.settings = swept.settings;
+  list.settings.waveformIndexA = kMultiTones;
+  list.tones.a.tones[0] = {kSine, 50, 1.0f};
+  list.tones.a.tones[1] = {kSine, 70, 1.0f};
+  list.tones.a.count = 2;
+  list.Start();
+  EXPECT_EQ(ChannelSamples(list.Next(), list.Format(), 0), ReferenceSine(1000.0f, 44100.0, 0, 1));
 }
 
 TEST(SynthesizeBuffer, DamagedSweepSettingsStillFillTheBuffer) {
