@@ -1,0 +1,118 @@
+#include "generator/generator_wav_layout.h"
+
+#include <cmath>
+
+namespace quillon::generator {
+namespace {
+
+constexpr std::uint32_t kFormatBytes = 16;
+constexpr std::uint32_t kVersionBytes = 4;  // "01.0"
+
+std::uint32_t InfoBinaryBytes(const OutputFormat& format) { return format.channels == 2 ? 20 : 14; }
+
+// "LIST" size "INFO" "IBIN" I body "ICMT" 0: the LIST size is I + 20.
+std::uint32_t ListBytes(const OutputFormat& format) { return InfoBinaryBytes(format) + 20; }
+
+void Put(std::string& out, const char (&id)[5]) { out.append(id, 4); }
+void Put8(std::string& out, std::uint32_t v) { out.push_back(static_cast<char>(v & 0xFF)); }
+void Put16(std::string& out, std::uint32_t v) {
+  Put8(out, v);
+  Put8(out, v >> 8);
+}
+void Put32(std::string& out, std::uint32_t v) {
+  Put16(out, v);
+  Put16(out, v >> 16);
+}
+
+}  // namespace
+
+std::uint64_t WavTrailerBytes(const OutputFormat& format, std::uint64_t dataBytes) {
+  return (dataBytes % 2) + 8 + ListBytes(format);
+}
+
+std::string WavHeader(const OutputFormat& format, std::uint32_t dataBytes) {
+  std::string out;
+  out.reserve(kWavHeaderBytes);
+  const auto riffBytes = static_cast<std::uint32_t>(
+      kWavHeaderBytes - 8 + dataBytes + WavTrailerBytes(format, dataBytes));
+  Put(out, "RIFF");
+  Put32(out, riffBytes);
+  Put(out, "WAVE");
+  Put(out, "fmt ");
+  Put32(out, kFormatBytes);
+  Put16(out, format.formatTag);
+  Put16(out, format.channels);
+  Put32(out, format.samplesPerSec);
+  Put32(out, format.avgBytesPerSec);
+  Put16(out, format.blockAlign);
+  Put16(out, format.bitsPerSample);
+  Put(out, "data");
+  Put32(out, dataBytes);
+  return out;
+}
+
+std::string WavTrailer(const OutputFormat& format, const settings::CalibrationSettings& calibration,
+                       std::uint32_t dataBytes) {
+  std::string out;
+  if (dataBytes % 2 != 0) Put8(out, 0);
+  const bool stereo = format.channels == 2;
+  Put(out, "LIST");
+  Put32(out, ListBytes(format));
+  Put(out, "INFO");
+  Put(out, "IBIN");
+  Put32(out, InfoBinaryBytes(format));
+  Put8(out, stereo ? 3 : 1);
+  const GeneratorInterval interval = GeneratorIntervalFromRate(format.samplesPerSec);
+  Put16(out, interval.mantissa);
+  Put8(out, interval.code);
+  // Both channels carry the output's full scale, whatever their amplitudes.
+  const float outputMax =
+      format.bitsPerSample == 8 ? calibration.outputMax8 : calibration.outputMax16;
+  const GeneratorFullScale scale = GeneratorFullScaleFromMillivolts(outputMax);
+  for (int channel = 0; channel < (stereo ? 2 : 1); ++channel) {
+    Put8(out, format.bitsPerSample);
+    Put16(out, static_cast<std::uint16_t>(scale.max));
+    Put16(out, static_cast<std::uint16_t>(scale.min));
+    Put8(out, scale.code);
+  }
+  out.append("01.0", kVersionBytes);
+  Put(out, "ICMT");
+  Put32(out, 0);  // no notes, but the chunk is always there
+  return out;
+}
+
+GeneratorInterval GeneratorIntervalFromRate(std::uint32_t samplesPerSec) {
+  if (samplesPerSec == 0) return {0, 12};
+  float t = 1.0f / static_cast<float>(samplesPerSec);
+  int code = 12;
+  while (t < 6553.5f && code > 0) {
+    t = t * 10;
+    --code;
+  }
+  while (t > 65535.0f && code < 255) {
+    t = static_cast<float>(t * 0.1);
+    ++code;
+  }
+  return {static_cast<std::uint16_t>(t), static_cast<std::uint8_t>(code)};
+}
+
+GeneratorFullScale GeneratorFullScaleFromMillivolts(float millivolts) {
+  // A calibration of zero, below zero or no number would never leave the
+  // loops; such an output reads as ±1 V.
+  if (!(millivolts > 0.0f) || !std::isfinite(millivolts)) return {1, -1, 12};
+  float v = millivolts;
+  int code = 9;
+  while (v < 3276.7) {
+    v = v * 10;
+    --code;
+  }
+  while (v > 3276.7) {
+    v = static_cast<float>(v * 0.1);
+    ++code;
+  }
+  if (code < 0) return {1, -1, 12};
+  return {static_cast<std::int16_t>(v), static_cast<std::int16_t>(-v),
+          static_cast<std::uint8_t>(code)};
+}
+
+}  // namespace quillon::generator
