@@ -8,5 +8,6 @@ int RunInfo(const Arguments& args);
 int RunExport(const Arguments& args);
 int RunAnalyze(const Arguments& args);
 int RunPanel(const Arguments& args);
+int RunGenerate(const Arguments& args);
 
 }  // namespace quillon::cli

@@ -1,0 +1,182 @@
+#include "cli/generator_options.h"
+
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+
+#include "cli/cli_error.h"
+#include "cli/list_option.h"
+#include "generator/generator_limits.h"
+#include "generator/output_format.h"
+#include "generator/sweep_limits.h"
+#include "generator/tone_file.h"
+#include "generator/waveform_library_file.h"
+#include "panel/value_table.h"
+
+namespace quillon::cli {
+namespace {
+
+using panel::TableId;
+
+// The lists of rate, resolution and channels spell "44100 Hz", "16 Bit" and
+// "A&B"; the command line takes their short forms 44100, 16 and AB.
+int ShortLabelIndex(const panel::ValueTable& table, const std::string& option,
+                    const std::string& text) {
+  panel::ValueTable shortForms = table;
+  for (auto& label : shortForms.labels) {
+    label = label.substr(0, label.find(' '));
+    std::erase(label, '&');
+  }
+  return ListIndex(shortForms, option, text);
+}
+
+std::int64_t Integer(const std::string& option, const std::string& text) {
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    throw UsageError(option + " takes a whole number");
+  }
+  return value;
+}
+
+struct Sweep {
+  std::int64_t start = 0;
+  std::int64_t end = 0;
+  std::optional<bool> linear;  // unchanged when not given
+};
+
+// START:END[:lin|log]
+Sweep ParseSweep(const std::string& option, const std::string& text) {
+  const auto first = text.find(':');
+  if (first == std::string::npos) throw UsageError(option + " takes START:END[:lin|log]");
+  const auto second = text.find(':', first + 1);
+  Sweep sweep;
+  sweep.start = Integer(option, text.substr(0, first));
+  sweep.end = Integer(option, text.substr(first + 1, second == std::string::npos
+                                                          ? std::string::npos
+                                                          : second - first - 1));
+  if (second != std::string::npos) {
+    const std::string law = text.substr(second + 1);
+    if (law != "lin" && law != "log") throw UsageError(option + " takes START:END[:lin|log]");
+    sweep.linear = law == "lin";
+  }
+  return sweep;
+}
+
+void RequireReadable(const std::string& path) {
+  if (!std::ifstream(path)) throw CliError("cannot open " + path);
+}
+
+void ApplyLists(const Arguments& args, panel::Instrument& instrument) {
+  auto& g = instrument.generator;
+  const auto& tables = instrument.panel.tables;
+  if (auto v = args.Value("--rate")) {
+    g.sampleRateIndex = ShortLabelIndex(tables[TableId::GeneratorSampleRate], "--rate", *v);
+    // As the sampling page does when the rate changes.
+    generator::ClampSweepFrequencies(g, generator::GeneratorSampleRate(g));
+  }
+  if (auto v = args.Value("--bits")) {
+    g.resolutionIndex = ShortLabelIndex(tables[TableId::GeneratorResolution], "--bits", *v);
+  }
+  if (auto v = args.Value("--channels")) {
+    g.channelsIndex = ShortLabelIndex(tables[TableId::GeneratorChannels], "--channels", *v);
+  }
+  if (auto v = args.Value("--wave-a")) g.waveformIndexA = ListIndex(tables[TableId::WaveformA], "--wave-a", *v);
+  if (auto v = args.Value("--wave-b")) g.waveformIndexB = ListIndex(tables[TableId::WaveformB], "--wave-b", *v);
+}
+
+void ApplyNumbers(const Arguments& args, panel::Instrument& instrument) {
+  auto& g = instrument.generator;
+  const std::uint32_t rate = generator::GeneratorSampleRate(g);
+  const float outputMax =
+      g.resolutionIndex == 0 ? instrument.calibration.outputMax8 : instrument.calibration.outputMax16;
+  for (auto [option, field] : {std::pair{"--freq-a", &g.frequencyA}, std::pair{"--freq-b", &g.frequencyB}}) {
+    if (auto v = args.Value(option)) {
+      const std::int64_t hz = Integer(option, *v);
+      if (!generator::FrequencyInRange(hz, rate)) throw CliError(generator::FrequencyMessage(rate));
+      *field = static_cast<std::uint32_t>(hz);
+    }
+  }
+  for (auto [option, field] : {std::pair{"--amp-a", &g.amplitudeA}, std::pair{"--amp-b", &g.amplitudeB}}) {
+    if (auto v = args.Value(option)) {
+      const std::int64_t mv = Integer(option, *v);
+      if (!generator::AmplitudeInRange(mv, outputMax)) {
+        throw CliError(generator::AmplitudeMessage(outputMax));
+      }
+      *field = static_cast<std::uint32_t>(mv);
+    }
+  }
+  if (auto v = args.Value("--phase")) {
+    const std::int64_t degrees = Integer("--phase", *v);
+    if (!generator::PhaseInRange(degrees)) throw CliError(generator::kPhaseMessage);
+    g.phaseDifference = static_cast<std::int32_t>(degrees);
+  }
+}
+
+void ApplySweep(const Arguments& args, panel::Instrument& instrument) {
+  auto& g = instrument.generator;
+  const std::uint32_t rate = generator::GeneratorSampleRate(g);
+  struct Channel {
+    const char* option;
+    std::uint32_t* start;
+    std::uint32_t* end;
+    bool* linear;
+  };
+  for (const Channel& c : {Channel{"--sweep-a", &g.sweepStartA, &g.sweepEndA, &g.sweepLinearA},
+                           Channel{"--sweep-b", &g.sweepStartB, &g.sweepEndB, &g.sweepLinearB}}) {
+    const auto v = args.Value(c.option);
+    if (!v) continue;
+    const Sweep sweep = ParseSweep(c.option, *v);
+    for (std::int64_t hz : {sweep.start, sweep.end}) {
+      if (!generator::SweepFrequencyInRange(hz, rate)) {
+        throw CliError(generator::SweepFrequencyMessage(rate));
+      }
+    }
+    *c.start = static_cast<std::uint32_t>(sweep.start);
+    *c.end = static_cast<std::uint32_t>(sweep.end);
+    if (sweep.linear) *c.linear = *sweep.linear;
+  }
+  if (auto v = args.Value("--sweep-seconds")) {
+    const std::int64_t seconds = Integer("--sweep-seconds", *v);
+    if (!generator::SweepDurationInRange(seconds)) throw CliError(generator::kSweepDurationMessage);
+    g.sweepDuration = static_cast<std::uint32_t>(seconds);
+    g.sweepEnabled = true;
+  }
+}
+
+void ApplyFiles(const Arguments& args, panel::Instrument& instrument) {
+  auto& g = instrument.generator;
+  const bool waveGiven = args.Has("--wave-a");
+  if (auto path = args.Value("--tones")) {
+    RequireReadable(*path);
+    if (auto error = generator::ReadToneFile(*path, instrument.tones, g)) throw CliError(*error);
+    if (!waveGiven) g.waveformIndexA = generator::kMultiTones;
+  }
+  if (auto path = args.Value("--library")) {
+    RequireReadable(*path);
+    if (auto error = generator::LoadWaveformLibrary(*path, instrument.library, g)) {
+      throw CliError(*error);
+    }
+    if (!waveGiven) g.waveformIndexA = generator::kWFLibrary;
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& GeneratorOptionNames() {
+  static const std::vector<std::string> names = {
+      "--rate",  "--bits",  "--channels", "--wave-a",  "--wave-b",  "--freq-a",        "--freq-b",
+      "--amp-a", "--amp-b", "--phase",    "--sweep-a", "--sweep-b", "--sweep-seconds", "--tones",
+      "--library"};
+  return names;
+}
+
+void ApplyGeneratorOptions(const Arguments& args, panel::Instrument& instrument) {
+  // The format first: the limits of the numbers depend on it.
+  ApplyLists(args, instrument);
+  ApplyNumbers(args, instrument);
+  ApplySweep(args, instrument);
+  ApplyFiles(args, instrument);
+}
+
+}  // namespace quillon::cli
