@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +183,12 @@ TEST_F(GeneratorFile, TextNumbersFramesAcrossSecondsAndTimesThemInSeconds) {
   EXPECT_EQ(lines[5 + 47999].substr(0, 18), "47999,   0.999979,");
   EXPECT_EQ(lines[5 + 48000].substr(0, 18), "48000,   1.000000,");
   EXPECT_EQ(lines[5 + 95999].substr(0, 18), "95999,   1.999979,");
+  // 16-bit samples read back as volts: a 500 mV sine peaks at 500 mV.
+  double peak = 0;
+  for (std::size_t i = 5; i < lines.size(); ++i) {
+    peak = std::max(peak, std::stod(lines[i].substr(lines[i].rfind(' ') + 1)));
+  }
+  EXPECT_NEAR(peak, 0.5, 1e-4);
 }
 
 TEST_F(GeneratorFile, NoSecondsGiveTheHeaderAlone) {
