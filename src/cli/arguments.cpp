@@ -5,7 +5,9 @@
 namespace quillon::cli {
 namespace {
 
-bool IsOption(const std::string& word) { return word.size() > 2 && word.rfind("--", 0) == 0; }
+bool IsOption(const std::string& word) {
+  return word == "-o" || (word.size() > 2 && word.rfind("--", 0) == 0);
+}
 
 }  // namespace
 

@@ -103,7 +103,8 @@ TEST_F(CliGenerate, TextGoesByTheNameOrByTheTextOption) {
       {"c.dat", "--text", "c.dat"},
   };
   for (const Case& c : cases) {
-    const auto run = RunCli("generate -o " + Path(c.out) + " " + c.options +
+    // The flag before -o must not take the output name as its value.
+    const auto run = RunCli("generate " + c.options + " -o " + Path(c.out) +
                             " --rate 11025 --bits 8 --seconds 0");
     ASSERT_EQ(run.status, 0) << run.err;
     std::ifstream in(Path(c.written), std::ios::binary);
