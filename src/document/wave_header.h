@@ -4,17 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/pcm_format.h"
+
 namespace quillon::document {
 
-struct WaveFormat {
-  std::uint16_t formatTag = 1;  // PCM
-  std::uint16_t channels = 1;
-  std::uint32_t samplesPerSec = 44100;
-  std::uint32_t avgBytesPerSec = 88200;
-  std::uint16_t blockAlign = 2;  // channels × bytes per sample
-  std::uint16_t bitsPerSample = 16;
-  std::uint16_t extraSize = 0;
-};
+using WaveFormat = platform::PcmFormat;
 
 struct WaveHeader {
   std::array<char, 4> riffId{'R', 'I', 'F', 'F'};
@@ -27,7 +21,6 @@ struct WaveHeader {
   std::uint32_t dataSize = 0;
 };
 
-// Bytes one sample takes: 1 for 8 bits or fewer, 2 for 9 to 16.
-constexpr int BytesPerSample(int bits) { return bits <= 8 ? 1 : 2; }
+using platform::BytesPerSample;
 
 }  // namespace quillon::document

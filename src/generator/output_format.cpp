@@ -10,13 +10,8 @@ std::uint32_t GeneratorSampleRate(const GeneratorSettings& settings) {
 }
 
 OutputFormat GeneratorOutputFormat(const GeneratorSettings& settings) {
-  OutputFormat format;
-  format.channels = settings.channelsIndex == 1 ? 2 : 1;
-  format.samplesPerSec = GeneratorSampleRate(settings);
-  format.bitsPerSample = settings.resolutionIndex == 0 ? 8 : 16;
-  format.blockAlign = static_cast<std::uint16_t>(format.channels * (format.bitsPerSample / 8));
-  format.avgBytesPerSec = format.blockAlign * format.samplesPerSec;
-  return format;
+  return platform::MakePcmFormat(settings.channelsIndex == 1 ? 2 : 1, GeneratorSampleRate(settings),
+                                settings.resolutionIndex == 0 ? 8 : 16);
 }
 
 }  // namespace quillon::generator

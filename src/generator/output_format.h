@@ -7,21 +7,14 @@
 #include <cstdint>
 
 #include "generator/generator_settings.h"
+#include "platform/pcm_format.h"
 
 namespace quillon::generator {
 
 inline constexpr std::array<std::uint32_t, 5> kGeneratorSampleRates = {11025, 22050, 44100, 48000,
                                                                        96000};
 
-struct OutputFormat {
-  std::uint16_t formatTag = 1;  // PCM
-  std::uint16_t channels = 1;
-  std::uint32_t samplesPerSec = 44100;
-  std::uint32_t avgBytesPerSec = 88200;
-  std::uint16_t blockAlign = 2;  // channels × bytes per sample
-  std::uint16_t bitsPerSample = 16;
-  std::uint16_t extraSize = 0;
-};
+using OutputFormat = platform::PcmFormat;
 
 // The rate of sampleRateIndex; an index outside the list (a damaged panel
 // file) reads as the default 44100 Hz.

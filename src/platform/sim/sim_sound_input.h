@@ -1,0 +1,50 @@
+#pragma once
+// A sound input that records a SignalSource. Time runs either on the
+// virtual clock of a Scheduler (the device's work happens inside the
+// scheduler's RunFor, on the thread that calls it: deterministic and fast)
+// or on the real clock, with a thread of the device's own. Frame k after
+// Start is captured at k / samplesPerSec seconds; a queued buffer is handed
+// back as soon as its last frame is captured. Frames captured while no
+// buffer is queued are dropped and counted.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/scheduler.h"
+#include "platform/sim/signal_source.h"
+#include "platform/sim/sound_step.h"
+#include "platform/sound_input.h"
+
+namespace quillon::platform::sim {
+
+class SimSoundInput : public SoundInput {
+ public:
+  // virtualClock: nullptr for real time. The source must outlive the device.
+  explicit SimSoundInput(SignalSource& source, Scheduler* virtualClock = nullptr);
+  ~SimSoundInput() override;
+
+  SoundResult Open(const PcmFormat& format, SoundInputEvents& events) override;
+  SoundResult Prepare(SoundBuffer& buffer) override;
+  SoundResult Unprepare(SoundBuffer& buffer) override;
+  SoundResult Add(SoundBuffer& buffer) override;
+  SoundResult Start() override;
+  SoundResult Reset() override;
+  SoundResult Close() override;
+
+  void FailAt(SoundStep step, SoundResult result, int skip = 0);
+  // Runs after every event the device has handed to its receiver, on the
+  // same thread, with no lock of the device held. A test passes the
+  // consumer's wait-until-idle here, so that whatever the event set off is
+  // done before the clock moves on.
+  void SetAfterEvent(std::function<void()> hook);
+
+  bool IsOpen() const;
+  int QueuedBuffers() const;
+  std::uint64_t DroppedFrames() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace quillon::platform::sim

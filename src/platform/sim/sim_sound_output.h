@@ -1,0 +1,48 @@
+#pragma once
+// A sound output that plays into nowhere (or into a tap) at the format's
+// rate, on the virtual clock of a Scheduler or on the real clock (see
+// SimSoundInput). Buffers play in the order written; a looping buffer
+// repeats until Reset; OnDone comes when a buffer's last frame has played.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "platform/scheduler.h"
+#include "platform/sim/sound_step.h"
+#include "platform/sound_output.h"
+
+namespace quillon::platform::sim {
+
+class SimSoundOutput : public SoundOutput {
+ public:
+  explicit SimSoundOutput(Scheduler* virtualClock = nullptr);
+  ~SimSoundOutput() override;
+
+  SoundResult Open(const PcmFormat& format, SoundOutputEvents& events) override;
+  SoundResult Prepare(SoundBuffer& buffer) override;
+  SoundResult Write(SoundBuffer& buffer) override;
+  SoundResult Unprepare(SoundBuffer& buffer) override;
+  SoundResult Reset() override;
+  SoundResult Close() override;
+
+  void FailAt(SoundStep step, SoundResult result, int skip = 0);
+  void SetAfterEvent(std::function<void()> hook);
+
+  // Every frame played, silence between buffers included, as it plays, in
+  // the open format, on the device's thread. The loopback pair's cable.
+  using Tap = std::function<void(std::span<const std::uint8_t> frames, const PcmFormat& format,
+                                 std::uint64_t firstFrame)>;
+  void SetTap(Tap tap);
+
+  bool IsOpen() const;
+  int QueuedBuffers() const;
+  std::uint64_t PlayedFrames() const;  // since Open, silence included
+  int Writes() const;                  // Write calls that succeeded since construction
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace quillon::platform::sim

@@ -1,0 +1,60 @@
+#pragma once
+// SoundInput: a device that records fixed-size blocks of PCM frames, after
+// the platform's wave-input family. The caller queues empty buffers (Add);
+// the device fills them in the order they were added, each completely,
+// and hands each back through SoundInputEvents::OnData. Frames that arrive
+// while no buffer is queued are lost, as on real hardware.
+//
+//   input.Open(format, events);        // → OnOpened
+//   input.Prepare(b0); input.Add(b0);  // … for every buffer
+//   input.Start();                     // → OnData(b0), OnData(b1), …
+//   input.Reset();                     // queued buffers come back through OnData
+//   input.Close();                     // → OnClosed
+//
+// Every call is safe from any thread (the capture engine re-queues buffers
+// from its own thread) and returns at once.
+#include "platform/pcm_format.h"
+#include "platform/sound_buffer.h"
+#include "platform/sound_result.h"
+
+namespace quillon::platform {
+
+// The device's notifications. They come on a thread of the device (or the
+// thread that advances a simulated device's clock), possibly from inside
+// Open, Reset or Close, one at a time and in order; for one Open, OnOpened
+// comes first and OnClosed last. A receiver hands them on quickly (the
+// capture engine queues them for its own thread) and never calls back into
+// the device from inside them.
+class SoundInputEvents {
+ public:
+  virtual ~SoundInputEvents() = default;
+  virtual void OnOpened() = 0;
+  // buffer is done (kBufferDone set, kBufferInQueue cleared) and holds
+  // bytesRecorded bytes: its length while recording, fewer after Reset.
+  virtual void OnData(SoundBuffer& buffer) = 0;
+  virtual void OnClosed() = 0;
+};
+
+class SoundInput {
+ public:
+  virtual ~SoundInput() = default;
+
+  // Opens the device for format; nothing is recorded before Start. Results:
+  // NoDriver (no device or server), BadDeviceId, Allocated (busy), BadFormat
+  // (the device refuses the format), NoMem.
+  virtual SoundResult Open(const PcmFormat& format, SoundInputEvents& events) = 0;
+  // Sets kBufferPrepared. InvalidHandle when not open.
+  virtual SoundResult Prepare(SoundBuffer& buffer) = 0;
+  // Clears kBufferPrepared. StillPlaying while the buffer is queued.
+  virtual SoundResult Unprepare(SoundBuffer& buffer) = 0;
+  // Queues the buffer behind those added before. Unprepared when not prepared.
+  virtual SoundResult Add(SoundBuffer& buffer) = 0;
+  // Starts recording into the queued buffers.
+  virtual SoundResult Start() = 0;
+  // Stops recording and hands back every queued buffer, in order, as done.
+  virtual SoundResult Reset() = 0;
+  // Closes the device; StillPlaying while buffers are queued. OnClosed follows.
+  virtual SoundResult Close() = 0;
+};
+
+}  // namespace quillon::platform

@@ -1,0 +1,53 @@
+#pragma once
+// SoundOutput: a device that plays PCM buffers in the order written, after
+// the platform's wave-output family. A buffer with kBufferBeginLoop |
+// kBufferEndLoop and loops = kLoopForever repeats seamlessly until Reset;
+// with loops 1 it plays once. Each buffer that has finished is handed back
+// through SoundOutputEvents::OnDone. Between buffers, and when nothing is
+// queued, the device plays silence.
+//
+//   output.Open(format, events);
+//   output.Prepare(b); output.Write(b);  // plays at once → OnDone(b) when finished
+//   output.Reset();                      // stops; unfinished buffers → OnDone
+//   output.Unprepare(b); output.Close();
+//
+// Every call is safe from any thread and returns at once.
+#include "platform/pcm_format.h"
+#include "platform/sound_buffer.h"
+#include "platform/sound_result.h"
+
+namespace quillon::platform {
+
+// OnDone comes on a thread of the device (never the real-time audio
+// callback itself, so a receiver may spend a while in it, synthesising the
+// next second of a sweep), or on the thread that advances a simulated
+// device's clock; one at a time, in the order the buffers were written.
+// The receiver may Unprepare, Prepare and Write from inside OnDone.
+class SoundOutputEvents {
+ public:
+  virtual ~SoundOutputEvents() = default;
+  // buffer has kBufferDone set and kBufferInQueue cleared.
+  virtual void OnDone(SoundBuffer& buffer) = 0;
+};
+
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+
+  // Results: NoDriver, BadDeviceId, Allocated, BadFormat, NoMem, Sync.
+  virtual SoundResult Open(const PcmFormat& format, SoundOutputEvents& events) = 0;
+  // Sets kBufferPrepared. InvalidHandle when not open.
+  virtual SoundResult Prepare(SoundBuffer& buffer) = 0;
+  // Queues the buffer behind those written before; playing starts at once.
+  // Unprepared when not prepared.
+  virtual SoundResult Write(SoundBuffer& buffer) = 0;
+  // Clears kBufferPrepared. StillPlaying while the buffer is queued.
+  virtual SoundResult Unprepare(SoundBuffer& buffer) = 0;
+  // Stops playing at once; every buffer written and not finished is handed
+  // back through OnDone, in order.
+  virtual SoundResult Reset() = 0;
+  // StillPlaying while buffers are queued.
+  virtual SoundResult Close() = 0;
+};
+
+}  // namespace quillon::platform
