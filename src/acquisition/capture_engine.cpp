@@ -1,0 +1,370 @@
+#include "acquisition/capture_engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <thread>
+
+#include "acquisition/trigger_levels.h"
+#include "document/pcm_counts.h"
+#include "panel/control_ids.h"
+#include "panel/number_format.h"
+
+namespace quillon::acquisition {
+
+using platform::SoundResult;
+namespace ids = panel::ids;
+
+namespace {
+
+// The device results a step reports; any other result passes in silence.
+void ShowIfListed(platform::Ui& ui, SoundResult result, std::initializer_list<SoundResult> listed) {
+  if (std::find(listed.begin(), listed.end(), result) != listed.end()) {
+    ui.Message(platform::SoundResultName(result));
+  }
+}
+
+constexpr std::initializer_list<SoundResult> kOpenResults = {
+    SoundResult::NoDriver, SoundResult::BadDeviceId, SoundResult::Allocated, SoundResult::NoMem,
+    SoundResult::BadFormat};
+constexpr std::initializer_list<SoundResult> kPrepareResults = {
+    SoundResult::InvalidHandle, SoundResult::NoDriver, SoundResult::NoMem};
+constexpr std::initializer_list<SoundResult> kAddResults = {
+    SoundResult::InvalidHandle, SoundResult::NoDriver, SoundResult::NoMem, SoundResult::Unprepared};
+constexpr std::initializer_list<SoundResult> kResetResults = {
+    SoundResult::InvalidHandle, SoundResult::NoDriver, SoundResult::NoMem};
+constexpr std::initializer_list<SoundResult> kCloseResults = {
+    SoundResult::NoMem, SoundResult::InvalidHandle, SoundResult::NoDriver, SoundResult::StillPlaying};
+
+}  // namespace
+
+CaptureEngine::CaptureEngine(panel::Instrument& instrument, CaptureHost& host, Services services)
+    : instrument_(instrument),
+      host_(host),
+      services_(std::move(services)),
+      input_(services_.devices.Input()) {
+  if (!services_.sleep) {
+    services_.sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  }
+}
+
+CaptureEngine::~CaptureEngine() {
+  services_.scheduler.KillTimer(services_.timerOwner, kRestartTimerId);
+  if (Running()) {
+    running_.store(false, std::memory_order_seq_cst);
+    Stop();
+  }
+}
+
+void CaptureEngine::RunStop() {
+  document::CLumetraDoc* document = host_.ActiveDocument();
+  const bool start = !running_.load(std::memory_order_acquire);
+  running_.store(start, std::memory_order_seq_cst);
+  if (start) {
+    Start(document);
+  } else {
+    Stop();
+  }
+  host_.CaptureStateChanged();
+}
+
+void CaptureEngine::RequestRestart() {
+  if (!Running()) return;
+  restart_.store(1, std::memory_order_release);
+  RunStop();
+  services_.scheduler.SetTimer(services_.timerOwner, kRestartTimerId, kRestartPeriodMs,
+                               [this] { OnRestartTimer(); });
+}
+
+void CaptureEngine::OnRestartTimer() {
+  if (restart_.load(std::memory_order_acquire) < 2) return;
+  services_.scheduler.KillTimer(services_.timerOwner, kRestartTimerId);
+  restart_.store(0, std::memory_order_release);
+  if (!Running()) {
+    clickOnStart_ = false;
+    RunStop();
+  } else {
+    host_.CaptureStateChanged();
+  }
+}
+
+// --- starting and stopping -------------------------------------------------
+
+void CaptureEngine::Start(document::CLumetraDoc* document) {
+  if (clickOnStart_) {
+    services_.devices.PlayClick();
+    services_.sleep(kClickWaitMs);
+  }
+  clickOnStart_ = true;
+
+  panel::ParameterToolbars& toolbars = host_.Toolbars();
+  if (panel::LeadingInteger(toolbars.Control(ids::kRecordLength).text) == 0) {
+    services_.ui.Message(kZeroPointsMessage);
+    toolbars.SetText(ids::kRecordLength, "1");
+    running_.store(false, std::memory_order_release);
+    return;
+  }
+
+  pendingScope_ = pendingSpectrum_ = 0;
+  recordReady_.store(false, std::memory_order_release);
+  slot_.store(kFree, std::memory_order_release);
+  restart_.store(0, std::memory_order_release);
+  throttleTicks_ = 0;
+  ring_.Create();
+
+  // Nothing to record into: a run without a document could never be
+  // stopped cleanly, so it does not begin.
+  if (document == nullptr) {
+    services_.ui.Message(kNoDocumentMessage);
+    ring_.Release(nullptr, nullptr);
+    running_.store(false, std::memory_order_release);
+    return;
+  }
+
+  document->ApplySamplingParameters(toolbars);
+  const auto frames = static_cast<std::uint32_t>(document->channelA.samples.size());
+  if (frames == 0) {  // the document could not make room; it is closing
+    ring_.Release(nullptr, nullptr);
+    running_.store(false, std::memory_order_release);
+    return;
+  }
+  format_ = document->waveHeader.format;
+  layout_ = SampleLayout{format_.blockAlign, format_.channels, format_.bitsPerSample,
+                         instrument_.display.invertInput};
+  TakeTriggerParameters(toolbars, frames);
+
+  thread_ = std::make_unique<CaptureThread>([this](const CaptureThread::Event& e) { OnEvent(e); });
+  const SoundResult opened = input_.Open(format_, *thread_);
+  if (opened != SoundResult::NoError) {
+    ShowIfListed(services_.ui, opened, kOpenResults);
+    EndThread(false);
+    ring_.Release(nullptr, nullptr);
+    running_.store(false, std::memory_order_release);
+    return;
+  }
+
+  if (!ring_.Allocate(format_.blockAlign * frames)) {
+    // The program cannot go on without its capture buffers; the device is
+    // closed first so that it holds nothing of a run that never began.
+    input_.Close();
+    EndThread(true);
+    ring_.Release(nullptr, nullptr);
+    running_.store(false, std::memory_order_release);
+    services_.ui.Standard(platform::StandardMessage::OutOfMemory);
+    host_.PostCloseDocument();
+    return;
+  }
+  ring_.Fill();
+
+  // Two buffers queued, one held back as `previous`, two spares. A failure
+  // from here on leaves the run set, so that the next Run/Stop stops it.
+  const std::array<CaptureHeader*, 5> all = ring_.All();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const SoundResult prepared = input_.Prepare(all[i]->buffer);
+    if (prepared != SoundResult::NoError) {
+      ShowIfListed(services_.ui, prepared, kPrepareResults);
+      return;
+    }
+    if (i < 2) {
+      const SoundResult added = input_.Add(all[i]->buffer);
+      if (added != SoundResult::NoError) {
+        ShowIfListed(services_.ui, added, kAddResults);
+        return;
+      }
+    }
+  }
+  ring_.Select(0);
+  search_ = StartSearch(trigger_.mode, instrument_.trigger.delaySamples);
+
+  const SoundResult started = input_.Start();
+  if (started != SoundResult::NoError) {
+    ShowIfListed(services_.ui, started, kAddResults);
+    return;
+  }
+  services_.scheduler.SetTimer(services_.timerOwner, kRefreshTimerId, kRefreshPeriodMs,
+                               [this] { OnRefreshTimer(); });
+}
+
+void CaptureEngine::TakeTriggerParameters(const panel::ParameterToolbars& toolbars,
+                                          std::uint32_t recordLength) {
+  panel::TriggerParameters& t = instrument_.trigger;
+  t.mode = toolbars.Control(ids::kTriggerMode).selection;
+  t.source = toolbars.Control(ids::kTriggerSource).selection;
+  t.edge = toolbars.Control(ids::kTriggerEdge).selection;
+  const auto level = static_cast<float>(panel::LeadingInteger(toolbars.Control(ids::kTriggerLevel).text));
+  const auto delay = static_cast<float>(
+      std::clamp<long>(panel::LeadingInteger(toolbars.Control(ids::kTriggerDelay).text), -100, 100));
+  t.levelCounts = std::clamp(LevelCounts(level, layout_.bits), 0, 65535);
+  t.delaySamples = t.mode == 0 ? 0 : DelaySamples(delay, recordLength);
+  trigger_ = TriggerSettings{t.mode, t.source, t.edge, t.levelCounts};
+}
+
+void CaptureEngine::Stop() {
+  // The capture thread may be in the middle of a buffer; once it has seen
+  // running cleared it leaves the device and the ring alone.
+  while (dataBusy_.load(std::memory_order_seq_cst)) std::this_thread::yield();
+
+  ShowIfListed(services_.ui, input_.Reset(), kResetResults);
+  for (CaptureHeader* header : ring_.All()) {
+    if (header != nullptr) input_.Unprepare(header->buffer);
+  }
+  const SoundResult closed = input_.Close();
+  ShowIfListed(services_.ui, closed, kCloseResults);
+  EndThread(closed == SoundResult::NoError);
+
+  // The blocks go only now that no notification can reach them; a record
+  // still waiting to be copied keeps its two.
+  const bool pending = slot_.load(std::memory_order_acquire) == kDelivered;
+  ring_.Release(pending ? ring_.recordFirst : nullptr, pending ? ring_.recordSecond : nullptr);
+  services_.scheduler.KillTimer(services_.timerOwner, kRefreshTimerId);
+}
+
+void CaptureEngine::EndThread(bool deviceClosed) {
+  if (!thread_) return;
+  if (deviceClosed) {
+    thread_->Join();  // its run ends with the closed notification
+    thread_.reset();
+    return;
+  }
+  // A device that did not close may still call the thread's queue; the
+  // queue stays alive, drained and ignoring them, for the engine's lifetime.
+  thread_->Quit();
+  thread_->Join();
+  strandedThreads_.push_back(std::move(thread_));
+}
+
+// --- the capture thread ----------------------------------------------------
+
+void CaptureEngine::OnEvent(const CaptureThread::Event& event) {
+  switch (event.kind) {
+    case CaptureThread::Kind::Closed: {
+      int expected = 1;
+      restart_.compare_exchange_strong(expected, 2, std::memory_order_acq_rel);
+      break;
+    }
+    case CaptureThread::Kind::Data: OnData(); break;
+    default: break;
+  }
+}
+
+void CaptureEngine::OnData() {
+  dataBusy_.store(true, std::memory_order_seq_cst);
+  if (running_.load(std::memory_order_seq_cst) && restart_.load(std::memory_order_seq_cst) == 0) {
+    ring_.Select(ring_.ringIndex);
+    const CaptureHeader& previous = *ring_.previous;
+    const CaptureHeader& current = *ring_.current;
+    if (TriggerSearch(search_, trigger_, layout_, previous.block, previous.HoldsData(), current.block)) {
+      Deliver();
+    }
+    Requeue(*ring_.previous);
+    ring_.ringIndex = (ring_.ringIndex + 1) % 3;
+  }
+  dataBusy_.store(false, std::memory_order_release);
+}
+
+void CaptureEngine::Requeue(CaptureHeader& header) {
+  input_.Unprepare(header.buffer);
+  header.buffer.bytesRecorded = 0;
+  header.buffer.user = 0;
+  header.buffer.flags = 0;
+  input_.Prepare(header.buffer);
+  input_.Add(header.buffer);
+}
+
+void CaptureEngine::Deliver() {
+  const bool single = trigger_.mode == 2;
+  // Outside Single mode a record on its way to the screen is never
+  // replaced; in Single mode one that waits may be, but never one the user
+  // interface thread is copying.
+  if (!recordReady_.load(std::memory_order_acquire) || single) {
+    int expected = kFree;
+    bool own = slot_.compare_exchange_strong(expected, kWriting, std::memory_order_acq_rel);
+    if (!own && single && expected == kDelivered) {
+      own = slot_.compare_exchange_strong(expected, kWriting, std::memory_order_acq_rel);
+    }
+    if (own) {
+      ring_.HandOver();
+      // The spare now in current's slot has been filled by an earlier run
+      // round; it holds no data for the search until the device refills it.
+      CaptureHeader& fresh = *ring_.current;
+      input_.Unprepare(fresh.buffer);
+      fresh.buffer.bytesRecorded = 0;
+      fresh.buffer.user = 0;
+      fresh.buffer.flags = 0;
+      deliveredPosition_ = search_.triggerPosition;
+      deliveredDelay_ = search_.delaySamples;
+      slot_.store(kDelivered, std::memory_order_release);
+      recordReady_.store(true, std::memory_order_release);
+      services_.scheduler.Post([this] { AssembleRecord(); });
+    }
+  }
+  AfterCompletion(search_, trigger_.mode);
+}
+
+// --- the user interface thread's side of a record --------------------------
+
+void CaptureEngine::AssembleRecord() {
+  document::CLumetraDoc* document = host_.ActiveDocument();
+  if (!recordReady_.load(std::memory_order_acquire)) return;
+  int expected = kDelivered;
+  if (!slot_.compare_exchange_strong(expected, kCopying, std::memory_order_acq_rel)) return;
+
+  const CaptureHeader& first = *ring_.recordFirst;
+  const CaptureHeader& second = *ring_.recordSecond;
+  const std::size_t a = format_.blockAlign;
+  const std::size_t bytes = first.block.size();
+  const std::size_t frames = a == 0 ? 0 : bytes / a;
+  const bool fits = document != nullptr && document->channelA.samples.size() >= frames &&
+                    document->channelB.samples.size() >= frames;
+  if (fits) {
+    const std::int64_t start = (std::int64_t{deliveredDelay_} + deliveredPosition_) * static_cast<std::int64_t>(a);
+    const auto b = static_cast<std::size_t>(std::clamp<std::int64_t>(start, 0, static_cast<std::int64_t>(bytes)));
+    std::uint16_t* channelA = document->channelA.samples.data();
+    std::uint16_t* channelB = format_.channels == 2 ? document->channelB.samples.data() : nullptr;
+    const std::span<const std::uint8_t> firstBytes(first.block);
+    const std::span<const std::uint8_t> secondBytes(second.block);
+    const std::size_t k = document::PcmToCounts(firstBytes.subspan(b), format_, layout_.invert, channelA, channelB);
+    document::PcmToCounts(secondBytes.first(b), format_, layout_.invert, channelA + k,
+                          channelB != nullptr ? channelB + k : nullptr);
+  }
+  slot_.store(kFree, std::memory_order_release);
+  if (!fits) return;
+
+  document->SetModifiedFlag();
+  document->sampleCount = static_cast<std::uint32_t>(frames);
+  if (host_.ScopeShown()) ++pendingScope_;
+  if (host_.SpectrumShown()) ++pendingSpectrum_;
+  document->ComputeStatistics(host_.ScopeType());
+  host_.ShowNewRecord();
+  // A single shot ends the run, unless the user stopped it already while
+  // the record was on its way.
+  if (trigger_.mode == 2 && Running()) RunStop();
+  ++throttleTicks_;
+}
+
+void CaptureEngine::OnRefreshTimer() {
+  if (!recordReady_.load(std::memory_order_acquire) || throttleTicks_ == 0) return;
+  const bool scopeWaits = host_.ScopeShown() && pendingScope_ > 0;
+  const bool spectrumWaits = host_.SpectrumShown() && pendingSpectrum_ > 0;
+  if (throttleTicks_ > 6 && !scopeWaits && !spectrumWaits) {
+    throttleTicks_ = 0;
+    recordReady_.store(false, std::memory_order_release);
+  } else {
+    ++throttleTicks_;
+  }
+}
+
+void CaptureEngine::ViewDrawn(View view) {
+  int& pending = view == View::Scope ? pendingScope_ : pendingSpectrum_;
+  pending = std::max(0, pending - 1);
+}
+
+int CaptureEngine::PendingDraws(View view) const {
+  return view == View::Scope ? pendingScope_ : pendingSpectrum_;
+}
+
+void CaptureEngine::WaitIdle() {
+  if (thread_) thread_->WaitIdle();
+}
+
+}  // namespace quillon::acquisition
