@@ -43,6 +43,11 @@ class SimSoundInput : public SoundInput {
   std::uint64_t DroppedFrames() const;
 
  private:
+  friend class LoopbackSoundDevices;
+  // When the running capture started, in µs on the clock's time line; for
+  // the loopback cable, from inside the source's Fill only.
+  std::int64_t StartUs() const;
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

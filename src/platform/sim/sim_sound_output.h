@@ -31,6 +31,7 @@ class SimSoundOutput : public SoundOutput {
 
   // Every frame played, silence between buffers included, as it plays, in
   // the open format, on the device's thread. The loopback pair's cable.
+  // It runs under the device's lock: it must not call the device.
   using Tap = std::function<void(std::span<const std::uint8_t> frames, const PcmFormat& format,
                                  std::uint64_t firstFrame)>;
   void SetTap(Tap tap);
@@ -41,6 +42,11 @@ class SimSoundOutput : public SoundOutput {
   int Writes() const;                  // Write calls that succeeded since construction
 
  private:
+  friend class LoopbackSoundDevices;
+  // When the device was opened, in µs on the clock's time line; for the
+  // loopback cable, from inside the Tap only.
+  std::int64_t OpenUs() const;
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
