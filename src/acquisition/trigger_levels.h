@@ -7,8 +7,8 @@
 namespace quillon::acquisition {
 
 // 8 bits: percent × 1.27 + 128 (100 % → 255, 0 % → 128, −100 % → 1);
-// 16 bits: percent × 327.67 + 32768 (100 % → 65535, −100 % → 1). Single
-// precision, truncated toward zero.
+// 16 bits: percent × 327.67 + 32768 (100 % → 65535, −100 % → 1); truncated
+// toward zero.
 std::int32_t LevelCounts(float percent, int bits);
 
 // percent × recordLength × 0.01, truncated toward zero; negative places the
