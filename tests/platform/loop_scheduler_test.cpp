@@ -18,6 +18,7 @@ TEST(LoopScheduler, RunsTimersAndPostsOnItsThreadUntilQuitFromAnother) {
   int posts = 0;
   bool allOnUiThread = true;
 
+  const std::int64_t before = loop.Now();
   loop.SetTimer(&kOwner, 1, 10, [&] {
     if (++ticks == 5) loop.KillTimer(&kOwner, 1);
   });
@@ -34,7 +35,6 @@ TEST(LoopScheduler, RunsTimersAndPostsOnItsThreadUntilQuitFromAnother) {
     while (ticks < 5 || !shot) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     loop.Quit();
   });
-  const std::int64_t before = loop.Now();
   loop.Run();
   worker.join();
 
