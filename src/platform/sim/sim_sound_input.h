@@ -6,6 +6,12 @@
 // Start is captured at k / samplesPerSec seconds; a queued buffer is handed
 // back as soon as its last frame is captured. Frames captured while no
 // buffer is queued are dropped and counted.
+//
+// Threading: on a virtual clock Start, Reset and Close set or kill the
+// Scheduler's 1 ms timer, so they belong on the thread that runs the clock
+// (the user interface thread); Prepare, Unprepare and Add may come from any
+// thread, as on the real clock every call may. Events are never handed out
+// under the device's lock.
 #include <cstdint>
 #include <functional>
 #include <memory>

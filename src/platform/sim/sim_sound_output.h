@@ -3,6 +3,10 @@
 // rate, on the virtual clock of a Scheduler or on the real clock (see
 // SimSoundInput). Buffers play in the order written; a looping buffer
 // repeats until Reset; OnDone comes when a buffer's last frame has played.
+// A loop is one buffer with both loop flags; loops 0 or 1 play it once.
+// On a virtual clock Open and Close set and kill the Scheduler's timer and
+// belong on the thread that runs it; Prepare, Unprepare, Write and Reset
+// may come from any thread, OnDone included.
 #include <cstdint>
 #include <functional>
 #include <memory>
