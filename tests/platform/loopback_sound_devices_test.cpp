@@ -118,5 +118,45 @@ TEST(LoopbackSoundDevices, TheInputTakesItsOwnRateChannelsAndResolution) {
   }
 }
 
+TEST(LoopbackSoundDevices, OnTheRealClockTheInputHearsTheOutput) {
+  LoopbackSoundDevices pair;
+  NoDone done;
+  CaptureConsumer consumer(pair.Input());
+  const PcmFormat format = MakePcmFormat(1, 8000, 8);
+  std::vector<std::uint8_t> tone(800, 200);
+  SoundBuffer loop{tone.data(), 800, 0, 0, kBufferBeginLoop | kBufferEndLoop, kLoopForever};
+  std::array<std::vector<std::uint8_t>, 3> blocks;
+  std::array<SoundBuffer, 3> headers;
+  ASSERT_EQ(pair.Output().Open(format, done), SoundResult::NoError);
+  pair.Output().Prepare(loop);
+  pair.Output().Write(loop);
+  ASSERT_EQ(pair.Input().Open(format, consumer), SoundResult::NoError);
+  for (int i = 0; i < 3; ++i) {
+    blocks[i].assign(80, 0);
+    headers[i] = SoundBuffer{blocks[i].data(), 80};
+    pair.Input().Prepare(headers[i]);
+    pair.Input().Add(headers[i]);
+  }
+  pair.Input().Start();
+  ASSERT_TRUE(consumer.WaitForBuffers(10));  // 100 ms: past the 20 ms of latency
+  consumer.StopRequeue();
+  pair.Input().Reset();
+  pair.Output().Reset();
+  consumer.WaitIdle();
+  EXPECT_EQ(pair.Input().Close(), SoundResult::NoError);
+  EXPECT_EQ(pair.Output().Close(), SoundResult::NoError);
+
+  const auto buffers = consumer.Buffers();
+  EXPECT_EQ(buffers.front().bytes.front(), 128);  // within the latency: silence
+  int heard = 0;
+  for (const auto& b : buffers) {
+    for (std::uint8_t v : b.bytes) {
+      EXPECT_TRUE(v == 128 || v == 200) << int{v};
+      heard += v == 200;
+    }
+  }
+  EXPECT_GT(heard, 0);
+}
+
 }  // namespace
 }  // namespace quillon::platform::sim
