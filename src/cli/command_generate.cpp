@@ -16,8 +16,10 @@
 #include "cli/commands.h"
 #include "cli/generator_options.h"
 #include "cli/instrument_setup.h"
+#include "generator/file_run.h"
 #include "generator/generator_file.h"
 #include "generator/sweep_limits.h"
+#include "platform/ui.h"
 
 namespace quillon::cli {
 namespace {
@@ -70,20 +72,26 @@ int RunGenerate(const Arguments& args) {
   panel::Instrument instrument;
   SetUpInstrument(args, instrument);
   ApplyGeneratorOptions(args, instrument);
-  if (instrument.generator.sweepEnabled && instrument.generator.sweepDuration == 0) {
-    throw CliError(generator::kSweepDurationMessage);
+  generator::GeneratorSettings& settings = instrument.generator;
+  if (settings.sweepDuration == 0) {
+    if (settings.sweepEnabled) throw CliError(generator::kSweepDurationMessage);
+    // The start of a run would make it 1 and drop this one; without a sweep
+    // the duration plays no part, so the file is written at once.
+    settings.sweepDuration = 1;
   }
 
   const auto type = args.Has("--text") || EndsWithTxt(*out) ? GeneratorFileType::Text
                                                             : GeneratorFileType::Wav;
   const generator::GeneratorFileRequest request{generator::GeneratorFileName(*out, type), type,
                                                 Seconds(args)};
-  generator::SynthesisState state;
-  if (auto message = generator::WriteGeneratorFile(request, state, instrument.generator,
-                                                   instrument.tones, instrument.library,
-                                                   instrument.calibration, ProgressBar())) {
-    throw CliError(*message);
+  generator::PlaybackState run;
+  const generator::FileRunResult result =
+      generator::RunToFile(run, request, settings, instrument.tones, instrument.library,
+                           instrument.calibration, ProgressBar());
+  if (result.outcome == generator::FileRunResult::Outcome::OutOfMemory) {
+    throw CliError(platform::StandardText(platform::StandardMessage::OutOfMemory));
   }
+  if (result.message) throw CliError(*result.message);
   return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "generator/generator_file.h"
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 #include <span>
@@ -10,6 +9,7 @@
 #include "generator/generator_wav_layout.h"
 #include "generator/multitone_check.h"
 #include "generator/output_format.h"
+#include "generator/silence.h"
 #include "generator/synthesize_buffer.h"
 #include "platform/atomic_file.h"
 #include "platform/file_name.h"
@@ -33,16 +33,15 @@ std::string GeneratorFileName(std::string chosen, GeneratorFileType type) {
                                         type == GeneratorFileType::Wav ? ".wav" : ".txt");
 }
 
-std::optional<std::string> WriteGeneratorFile(const GeneratorFileRequest& request,
-                                              SynthesisState& state,
-                                              const GeneratorSettings& settings,
-                                              ToneConfiguration& tones,
-                                              const WaveformLibrary& library,
-                                              const settings::CalibrationSettings& calibration,
-                                              const GeneratorFileProgress& progress) {
-  if (auto error = MultitoneFrequencyError(settings, tones)) return error;
-
-  const OutputFormat format = GeneratorOutputFormat(settings);
+std::optional<std::string> WriteGeneratorRun(const GeneratorFileRequest& request,
+                                             const OutputFormat& format,
+                                             std::span<std::uint8_t> second,
+                                             SynthesisState& state,
+                                             const GeneratorSettings& settings,
+                                             ToneConfiguration& tones,
+                                             const WaveformLibrary& library,
+                                             const settings::CalibrationSettings& calibration,
+                                             const GeneratorFileProgress& progress) {
   const std::uint32_t seconds = settings.sweepEnabled ? settings.sweepDuration : request.seconds;
   const bool wav = request.type == GeneratorFileType::Wav;
   const std::uint64_t dataBytes = std::uint64_t{format.avgBytesPerSec} * seconds;
@@ -58,34 +57,48 @@ std::optional<std::string> WriteGeneratorFile(const GeneratorFileRequest& reques
                         : TextHeader(format, std::uint64_t{format.samplesPerSec} * seconds));
 
   std::optional<std::string> message;
-  {
-    // One second of samples, reused for every second of the file.
-    std::vector<std::uint8_t> buffer(format.avgBytesPerSec);
-    std::string lines;
-    ResetSynthesis(state, format.samplesPerSec);
-    for (std::uint32_t k = 0; k < seconds && writer.Ok(); ++k) {
-      if (auto error = SynthesizeBuffer(state, settings, tones, library, calibration.outputMax8,
-                                        calibration.outputMax16, format, buffer)) {
-        // What playback would play: a buffer never filled, that is silence.
-        std::fill(buffer.begin(), buffer.end(), format.bitsPerSample == 8 ? 127 : 0);
-        message = std::move(error);
-      }
-      ++state.bufferIndex;
-      if (wav) {
-        WriteBytes(writer, buffer);
-      } else {
-        lines.clear();
-        AppendTextLines(format, calibration, std::uint64_t{format.samplesPerSec} * k, buffer,
-                        lines);
-        WriteText(writer, lines);
-      }
-      if (progress) progress(k + 1, seconds);
+  std::string lines;
+  for (std::uint32_t k = 0; k < seconds && writer.Ok(); ++k) {
+    if (auto error = SynthesizeBuffer(state, settings, tones, library, calibration.outputMax8,
+                                      calibration.outputMax16, format, second)) {
+      // What playback would play: a buffer never filled, that is silence.
+      FillSilence(second, format);
+      message = std::move(error);
     }
+    ++state.bufferIndex;
+    if (wav) {
+      WriteBytes(writer, second);
+    } else {
+      lines.clear();
+      AppendTextLines(format, calibration, std::uint64_t{format.samplesPerSec} * k, second,
+                      lines);
+      WriteText(writer, lines);
+    }
+    if (progress) progress(k + 1, seconds);
   }
-  state.accumulator = {};
 
   if (wav) WriteText(writer, WavTrailer(format, calibration, dataSize));
   if (!writer.Commit()) return std::string(kGeneratorFileCreateFailedMessage);
+  return message;
+}
+
+std::optional<std::string> WriteGeneratorFile(const GeneratorFileRequest& request,
+                                              SynthesisState& state,
+                                              const GeneratorSettings& settings,
+                                              ToneConfiguration& tones,
+                                              const WaveformLibrary& library,
+                                              const settings::CalibrationSettings& calibration,
+                                              const GeneratorFileProgress& progress) {
+  if (auto error = MultitoneFrequencyError(settings, tones)) return error;
+  const OutputFormat format = GeneratorOutputFormat(settings);
+  std::optional<std::string> message;
+  {
+    std::vector<std::uint8_t> second(format.avgBytesPerSec);
+    ResetSynthesis(state, format.samplesPerSec);
+    message = WriteGeneratorRun(request, format, second, state, settings, tones, library,
+                                calibration, progress);
+  }
+  state.accumulator = {};
   return message;
 }
 

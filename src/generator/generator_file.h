@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "generator/generator_settings.h"
+#include "generator/output_format.h"
 #include "generator/synthesis_state.h"
 #include "generator/tone_configuration.h"
 #include "generator/waveform_library.h"
@@ -43,18 +45,35 @@ struct GeneratorFileRequest {
 // Called after each second with the seconds written and the total.
 using GeneratorFileProgress = std::function<void(std::uint32_t done, std::uint32_t total)>;
 
-// Runs the synthesis from ResetSynthesis through every second of the file
-// and writes it. Returns the message to show, or nullopt:
-// - MultitoneFrequencyError's message, and nothing is written;
+// Writes the file of a run that has started (PlaybackState::BeginRun: the
+// synthesis reset, its accumulator sized for one second of format): each
+// second is synthesised into `second` (one second of format, the run's first
+// buffer, reused for every second) and written. Returns the message to show,
+// or nullopt:
 // - kGeneratorFileCreateFailedMessage when the file cannot be made or
 //   written (a previous file of that name stays whole);
 // - kGeneratorFileTooLargeMessage for a WAV file whose sizes would not fit
 //   32 bits, and nothing is written;
 // - kLibraryNotLoadedMessage for "WFLibrary" without a library: the file is
 //   still written, silent, as playback would play it.
-// The run's buffers, the accumulator of state included, are released on
-// return. A sweep of 0 s is for the caller to refuse, as the start of a
-// run does; here it gives a header alone.
+// The run's checks (CheckRunStart) are the caller's; the run's buffers stay
+// the caller's too.
+std::optional<std::string> WriteGeneratorRun(const GeneratorFileRequest& request,
+                                             const OutputFormat& format,
+                                             std::span<std::uint8_t> second,
+                                             SynthesisState& state,
+                                             const GeneratorSettings& settings,
+                                             ToneConfiguration& tones,
+                                             const WaveformLibrary& library,
+                                             const settings::CalibrationSettings& calibration,
+                                             const GeneratorFileProgress& progress = {});
+
+// A run of its own, for a caller that holds no PlaybackState: the multitone
+// check (its message, and nothing is written), then ResetSynthesis and
+// WriteGeneratorRun with a buffer of its own. The run's buffers, the
+// accumulator of state included, are released on return. A sweep of 0 s is
+// for the caller to refuse, as the start of a run does; here it gives a
+// header alone.
 std::optional<std::string> WriteGeneratorFile(const GeneratorFileRequest& request,
                                               SynthesisState& state,
                                               const GeneratorSettings& settings,
