@@ -79,24 +79,52 @@ bool CLumetraDoc::OnNewDocument() {
 void CLumetraDoc::ApplySamplingParameters(const panel::ParameterToolbars& toolbars) {
   namespace ids = panel::ids;
 
-  waveHeader.format.formatTag = 1;
   const int channelsIndex = toolbars.Control(ids::kSamplingChannels).selection;
-  channelMask = MaskForChannelsIndex(channelsIndex);
-  waveHeader.format.channels = channelMask == 3 ? 2 : 1;
-
   const long rate = panel::LeadingInteger(toolbars.SelectedText(ids::kSamplingFrequency));
-  SetInterval(static_cast<std::uint32_t>(std::clamp<long>(rate, 0, std::numeric_limits<std::uint32_t>::max())));
-
   const long bitsRead = panel::LeadingInteger(toolbars.SelectedText(ids::kSamplingResolution));
-  const auto bits = static_cast<std::uint8_t>(std::clamp<long>(bitsRead, 0, 255));
+  const long lengthRead = panel::LeadingInteger(toolbars.Control(ids::kRecordLength).text);
+  const auto n = static_cast<std::uint32_t>(
+      std::clamp<long>(lengthRead, 1, std::numeric_limits<std::uint32_t>::max()));
+  if (!SetSampling(MaskForChannelsIndex(channelsIndex),
+                   static_cast<std::uint32_t>(
+                       std::clamp<long>(rate, 0, std::numeric_limits<std::uint32_t>::max())),
+                   static_cast<std::uint8_t>(std::clamp<long>(bitsRead, 0, 255)), n)) {
+    return;
+  }
+  ApplyCalibration();
+  recordDuration = SampleInterval() * static_cast<float>(n);
+}
+
+void CLumetraDoc::DescribeGeneratedRecord(const platform::PcmFormat& format,
+                                          std::uint32_t recordLength) {
+  const std::uint32_t n = std::max<std::uint32_t>(recordLength, 1);
+  const auto bits = static_cast<std::uint8_t>(format.bitsPerSample);
+  if (!SetSampling(format.channels == 2 ? 3 : 1, format.samplesPerSec, bits, n)) return;
+  // The generated signal spans the output's full scale, not the input's.
+  const settings::CalibrationSettings& calibration = instrument_.calibration;
+  const FullScale scale =
+      FullScaleFromMillivolts(bits == 8 ? calibration.outputMax8 : calibration.outputMax16);
+  for (ChannelScale* channel : {&channelA, &channelB}) {
+    channel->fullScaleMax = scale.max;
+    channel->fullScaleMin = scale.min;
+    channel->exponentCode = scale.code;
+  }
+  zeroLevelA = channelA.ZeroLevel();
+  zeroLevelB = channelB.ZeroLevel();
+  recordDuration = SampleInterval() * static_cast<float>(n);
+}
+
+bool CLumetraDoc::SetSampling(std::uint8_t mask, std::uint32_t samplesPerSecond,
+                              std::uint8_t bits, std::uint32_t n) {
+  waveHeader.format.formatTag = 1;
+  channelMask = mask;
+  waveHeader.format.channels = channelMask == 3 ? 2 : 1;
+  SetInterval(samplesPerSecond);
   waveHeader.format.bitsPerSample = bits;
   channelA.bits = bits;
   channelB.bits = bits;
   SetBlockAlignment();
 
-  const long lengthRead = panel::LeadingInteger(toolbars.Control(ids::kRecordLength).text);
-  const auto n = static_cast<std::uint32_t>(
-      std::clamp<long>(lengthRead, 1, std::numeric_limits<std::uint32_t>::max()));
   sampleCount = 0;
   try {
     if (channelA.samples.size() != n) ReplaceSamples(channelA.samples, n);
@@ -107,7 +135,7 @@ void CLumetraDoc::ApplySamplingParameters(const panel::ParameterToolbars& toolba
     std::vector<std::uint16_t>().swap(channelA.samples);
     std::vector<std::uint16_t>().swap(channelB.samples);
     host_.PostCloseDocument();
-    return;
+    return false;
   }
 
   panel::SamplingParameters& sampling = instrument_.sampling;
@@ -117,8 +145,7 @@ void CLumetraDoc::ApplySamplingParameters(const panel::ParameterToolbars& toolba
   sampling.recordLength = n;
 
   modified_ = true;
-  ApplyCalibration();
-  recordDuration = SampleInterval() * static_cast<float>(n);
+  return true;
 }
 
 void CLumetraDoc::StoreNotes(std::string_view text, bool display) {

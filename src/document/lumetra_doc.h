@@ -38,6 +38,13 @@ class CLumetraDoc {
   // holds no record (sampleCount 0) and is marked modified.
   void ApplySamplingParameters(const panel::ParameterToolbars& toolbars);
 
+  // Describes the record the signal generator produces: format's channels,
+  // rate and bits, both channels at the output calibration's full scale for
+  // those bits (symmetric about 0), recordLength points (at least 1, the
+  // sample arrays reallocated when the length changes). The document then
+  // holds no record and is marked modified.
+  void DescribeGeneratedRecord(const platform::PcmFormat& format, std::uint32_t recordLength);
+
   // Recomputes the statistics and DC levels for the oscilloscope display
   // type (a ScopeType). With no samples every result is 0.
   void ComputeStatistics(int scopeType);
@@ -92,6 +99,11 @@ class CLumetraDoc {
 
  private:
   void ApplyCalibration();
+  // The sampling format and record length shared by acquisition and the
+  // generator; false (and the frame told to close the document) when the
+  // sample arrays cannot be allocated.
+  bool SetSampling(std::uint8_t channelMask, std::uint32_t samplesPerSecond, std::uint8_t bits,
+                   std::uint32_t n);
   void SetInterval(std::uint32_t samplesPerSecond);
   // Block alignment and bytes per second from channels, rate and bits.
   void SetBlockAlignment();
