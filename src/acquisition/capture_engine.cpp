@@ -54,6 +54,12 @@ CaptureEngine::~CaptureEngine() {
     running_.store(false, std::memory_order_seq_cst);
     Stop();
   }
+  // The last chance for a device that failed to close to let go of the
+  // buffers before they are freed.
+  if (deviceLeftOpen_) {
+    input_.Reset();
+    input_.Close();
+  }
 }
 
 void CaptureEngine::RunStop() {
@@ -213,9 +219,15 @@ void CaptureEngine::Stop() {
   EndThread(closed == SoundResult::NoError);
 
   // The blocks go only now that no notification can reach them; a record
-  // still waiting to be copied keeps its two.
+  // still waiting to be copied keeps its two. A device that would not close
+  // may still be filling them: they stay, unused, as long as the engine.
   const bool pending = slot_.load(std::memory_order_acquire) == kDelivered;
-  ring_.Release(pending ? ring_.recordFirst : nullptr, pending ? ring_.recordSecond : nullptr);
+  if (closed == SoundResult::NoError) {
+    ring_.Release(pending ? ring_.recordFirst : nullptr, pending ? ring_.recordSecond : nullptr);
+  } else {
+    ring_.Abandon();
+    deviceLeftOpen_ = true;
+  }
   services_.scheduler.KillTimer(services_.timerOwner, kRefreshTimerId);
 }
 

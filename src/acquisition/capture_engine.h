@@ -108,7 +108,7 @@ class CaptureEngine : public AcquisitionControl {
 
   // User interface thread.
   bool clickOnStart_ = true;
-  bool deviceOpen_ = false;
+  bool deviceLeftOpen_ = false;  // a Close failed; the device may still hold buffers
   int pendingScope_ = 0;
   int pendingSpectrum_ = 0;
   int throttleTicks_ = 0;

@@ -45,6 +45,16 @@ void CaptureRing::Release(const CaptureHeader* keepFirst, const CaptureHeader* k
   if (kept_.empty()) recordFirst = recordSecond = nullptr;
 }
 
+void CaptureRing::Abandon() {
+  for (auto* list : {&owned_, &kept_}) {
+    for (auto& header : *list) abandoned_.push_back(std::move(header));
+    list->clear();
+  }
+  ring = {};
+  spare = {};
+  current = next = previous = nullptr;
+}
+
 void CaptureRing::Select(int index) {
   ringIndex = index;
   current = ring[static_cast<std::size_t>(index % 3)];

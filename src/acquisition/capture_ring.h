@@ -41,6 +41,10 @@ class CaptureRing {
   // that hold a record still to be copied), which are moved to kept.
   void Release(const CaptureHeader* keepFirst, const CaptureHeader* keepSecond);
 
+  // Keeps every header and block alive but out of use, for a device that
+  // failed to close and may still write into them; freed by ~CaptureRing.
+  void Abandon();
+
   // The ring positions around index: current = ring[i], next = ring[i + 1],
   // previous = ring[i + 2] (modulo 3).
   void Select(int index);
@@ -64,6 +68,7 @@ class CaptureRing {
  private:
   std::vector<std::unique_ptr<CaptureHeader>> owned_;
   std::vector<std::unique_ptr<CaptureHeader>> kept_;
+  std::vector<std::unique_ptr<CaptureHeader>> abandoned_;
 };
 
 }  // namespace quillon::acquisition

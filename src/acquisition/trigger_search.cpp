@@ -1,5 +1,9 @@
 #include "acquisition/trigger_search.h"
 
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
 namespace quillon::acquisition {
 
 namespace {
@@ -22,65 +26,125 @@ std::uint32_t At(const std::uint8_t* base, int frame, std::uint32_t mask) {
   }
 }
 
-// A crossing of level between two successive counts. Level 0 cannot be
-// crossed from below, so there a rise from 0 counts as the rising edge and
-// a fall to 0 as the falling one.
+// The raw sample of a frame: a byte, or a signed 16-bit value.
+template <bool Wide>
+using RawSample = std::conditional_t<Wide, std::int16_t, std::uint8_t>;
+
+template <bool Wide, int Stride>
+RawSample<Wide> Raw(const std::uint8_t* base, int frame) {
+  RawSample<Wide> v;
+  std::memcpy(&v, base + static_cast<std::ptrdiff_t>(frame) * Stride, sizeof v);
+  return v;
+}
+
+// A crossing of threshold t between two successive counts. The threshold
+// is the level, but at least 1: level 0 cannot be crossed from below, so
+// there a rise from 0 is the rising edge and a fall to 0 the falling one.
 template <bool Up>
-bool Crosses(std::uint32_t prior, std::uint32_t fresh, std::uint32_t level, bool levelZero) {
+bool Crosses(std::uint32_t prior, std::uint32_t fresh, std::uint32_t t) {
   if constexpr (Up) {
-    return (prior < level && fresh >= level) || (levelZero && prior == 0 && fresh > 0);
+    return prior < t && fresh >= t;
   } else {
-    return (prior >= level && fresh < level) || (levelZero && prior > 0 && fresh == 0);
+    return prior >= t && fresh < t;
   }
 }
 
-// The first frame in [from, frames) whose sample crosses the level coming
-// from the one before it (from the prior value for frame `from`), or −1.
-// Blocks of frames are tested without branching first, so that the common
-// case, no crossing, runs as a straight pass the compiler can vectorise.
+// Whether a block of frames can hold a crossing at all: only when its counts
+// reach both below and at or above the threshold. The block's lowest and
+// highest raw values are a plain min/max pass that the compiler vectorises;
+// counts follow raw values in order (16-bit counts are the raw value +
+// 32768), or in reverse order with the invert option.
+template <bool Wide, int Stride, int Block>
+bool MayCross(const std::uint8_t* base, int channel, int first, std::uint32_t priorCount,
+              bool invert, std::uint32_t t) {
+  // Kept in the samples' own width, so that a vector holds as many as it can.
+  using Sample = RawSample<Wide>;
+  constexpr int kStep = Stride / static_cast<int>(sizeof(Sample));  // samples per frame
+  Sample lo = std::numeric_limits<Sample>::max();
+  Sample hi = std::numeric_limits<Sample>::min();
+  if constexpr (kStep == 1) {
+    for (int i = 0; i < Block; ++i) {
+      const Sample v = Raw<Wide, Stride>(base, first + i);
+      lo = v < lo ? v : lo;
+      hi = v > hi ? v : hi;
+    }
+  } else {
+    // Two channels: run over the interleaved frames as they lie, in as many
+    // lanes as a 16-byte vector holds, and take this channel's lanes after.
+    constexpr int kLanes = 16 / static_cast<int>(sizeof(Sample));
+    static_assert(Block * kStep % kLanes == 0 && kLanes % kStep == 0);
+    Sample lanesLo[kLanes];
+    Sample lanesHi[kLanes];
+    for (int j = 0; j < kLanes; ++j) {
+      lanesLo[j] = lo;
+      lanesHi[j] = hi;
+    }
+    const std::uint8_t* frames = base - static_cast<std::ptrdiff_t>(channel) * sizeof(Sample) +
+                                 static_cast<std::ptrdiff_t>(first) * Stride;
+    for (int i = 0; i < Block * kStep; i += kLanes) {
+      for (int j = 0; j < kLanes; ++j) {
+        Sample v;
+        std::memcpy(&v, frames + static_cast<std::ptrdiff_t>(i + j) * sizeof(Sample), sizeof v);
+        lanesLo[j] = v < lanesLo[j] ? v : lanesLo[j];
+        lanesHi[j] = v > lanesHi[j] ? v : lanesHi[j];
+      }
+    }
+    for (int j = channel; j < kLanes; j += kStep) {
+      lo = lanesLo[j] < lo ? lanesLo[j] : lo;
+      hi = lanesHi[j] > hi ? lanesHi[j] : hi;
+    }
+  }
+  const int top = Wide ? 32767 : 255;
+  const int offset = Wide ? 32768 : 0;
+  std::uint32_t countLo = static_cast<std::uint32_t>(invert ? top - hi : lo + offset);
+  std::uint32_t countHi = static_cast<std::uint32_t>(invert ? top - lo : hi + offset);
+  countLo = priorCount < countLo ? priorCount : countLo;
+  countHi = priorCount > countHi ? priorCount : countHi;
+  return countLo < t && countHi >= t;
+}
+
+// The first frame in [from, frames) whose sample crosses the threshold
+// coming from the one before it (from the prior value for frame `from`),
+// or −1. Whole blocks without a possible crossing are skipped unseen.
 template <bool Wide, int Stride, bool Up>
-int FindCrossing(const std::uint8_t* base, int from, int frames, std::uint32_t prior,
-                 std::uint32_t mask, std::uint32_t level) {
-  const bool levelZero = level == 0;
+int FindCrossing(const std::uint8_t* base, int channel, int from, int frames, std::uint32_t prior,
+                 std::uint32_t mask, bool invert, std::uint32_t t) {
   int f = from;
   if (f >= frames) return -1;
-  if (Crosses<Up>(prior, At<Wide, Stride>(base, f, mask), level, levelZero)) return f;
+  if (Crosses<Up>(prior, At<Wide, Stride>(base, f, mask), t)) return f;
   ++f;
-  constexpr int kBlock = 32;
-  while (f + kBlock <= frames) {
-    bool any = false;
-    for (int i = 0; i < kBlock; ++i) {
-      any |= Crosses<Up>(At<Wide, Stride>(base, f + i - 1, mask),
-                         At<Wide, Stride>(base, f + i, mask), level, levelZero);
-    }
-    if (any) break;
+  constexpr int kBlock = 256;
+  while (f + kBlock <= frames &&
+         !MayCross<Wide, Stride, kBlock>(base, channel, f, At<Wide, Stride>(base, f - 1, mask), invert,
+                                         t)) {
     f += kBlock;
   }
   for (; f < frames; ++f) {
-    if (Crosses<Up>(At<Wide, Stride>(base, f - 1, mask), At<Wide, Stride>(base, f, mask), level,
-                    levelZero)) {
-      return f;
-    }
+    if (Crosses<Up>(At<Wide, Stride>(base, f - 1, mask), At<Wide, Stride>(base, f, mask), t)) return f;
   }
   return -1;
 }
 
 template <bool Wide, int Stride>
-int FindCrossingFor(bool up, const std::uint8_t* base, int from, int frames, std::uint32_t prior,
-                    std::uint32_t mask, std::uint32_t level) {
-  return up ? FindCrossing<Wide, Stride, true>(base, from, frames, prior, mask, level)
-            : FindCrossing<Wide, Stride, false>(base, from, frames, prior, mask, level);
+int FindCrossingFor(bool up, const std::uint8_t* base, int channel, int from, int frames,
+                    std::uint32_t prior, std::uint32_t mask, bool invert, std::uint32_t t) {
+  return up ? FindCrossing<Wide, Stride, true>(base, channel, from, frames, prior, mask, invert, t)
+            : FindCrossing<Wide, Stride, false>(base, channel, from, frames, prior, mask, invert, t);
 }
 
-int Search(const SampleLayout& layout, bool up, const std::uint8_t* base, int from, int frames,
-           std::uint32_t prior, std::uint32_t level) {
+// base points at the searched channel's sample of frame 0; channel is 1 for
+// the second sample of a two-channel frame.
+int Search(const SampleLayout& layout, bool up, const std::uint8_t* base, int channel, int from,
+           int frames, std::uint32_t prior, std::uint32_t level) {
   const std::uint32_t mask = CountMask(layout);
+  const std::uint32_t t = level == 0 ? 1 : level;
+  const bool inv = layout.invert;
   switch (layout.blockAlign) {
-    case 1: return FindCrossingFor<false, 1>(up, base, from, frames, prior, mask, level);
+    case 1: return FindCrossingFor<false, 1>(up, base, channel, from, frames, prior, mask, inv, t);
     case 2:
-      return layout.bits <= 8 ? FindCrossingFor<false, 2>(up, base, from, frames, prior, mask, level)
-                              : FindCrossingFor<true, 2>(up, base, from, frames, prior, mask, level);
-    default: return FindCrossingFor<true, 4>(up, base, from, frames, prior, mask, level);
+      return layout.bits <= 8 ? FindCrossingFor<false, 2>(up, base, channel, from, frames, prior, mask, inv, t)
+                              : FindCrossingFor<true, 2>(up, base, channel, from, frames, prior, mask, inv, t);
+    default: return FindCrossingFor<true, 4>(up, base, channel, from, frames, prior, mask, inv, t);
   }
 }
 
@@ -133,7 +197,7 @@ bool TriggerSearch(SearchState& state, const TriggerSettings& trigger, const Sam
   }
 
   const auto level = static_cast<std::uint32_t>(trigger.levelCounts < 0 ? 0 : trigger.levelCounts);
-  const int t = Search(layout, trigger.edge == 0, base, from, n, prior, level);
+  const int t = Search(layout, trigger.edge == 0, base, channelOffset == 0 ? 0 : 1, from, n, prior, level);
   if (t < 0) return false;
 
   const std::int64_t s = std::int64_t{t} + state.delaySamples;

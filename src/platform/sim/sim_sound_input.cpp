@@ -33,30 +33,40 @@ struct SimSoundInput::Impl {
   std::uint64_t dropped = 0;
 };
 
+// Each buffer is handed back the moment it is full, before the next one
+// fills: a tick may cover more frames than the queue holds, and the
+// receiver re-queues buffers from inside its events, as it would between
+// the interrupts of a real device.
 void SimSoundInput::Impl::Tick() {
-  {
-    std::lock_guard lock(mutex);
-    if (!started) return;
-    const std::uint64_t due = clock.FramesDue(format.samplesPerSec);
-    while (captured < due) {
-      if (queue.empty()) {
-        dropped += due - captured;
-        captured = due;
-        break;
+  for (;;) {
+    {
+      std::lock_guard lock(mutex);
+      if (!started) return;
+      const std::uint64_t due = clock.FramesDue(format.samplesPerSec);
+      bool filled = false;
+      while (captured < due && !filled) {
+        if (queue.empty()) {
+          dropped += due - captured;
+          captured = due;
+          break;
+        }
+        SoundBuffer& b = *queue.front();
+        const std::uint32_t room = (b.length - b.bytesRecorded) / format.blockAlign;
+        const auto take = static_cast<std::uint32_t>(std::min<std::uint64_t>(room, due - captured));
+        source.Fill(captured, format,
+                    std::span(b.data + b.bytesRecorded, std::size_t{take} * format.blockAlign));
+        b.bytesRecorded += take * format.blockAlign;
+        captured += take;
+        if (b.bytesRecorded + format.blockAlign > b.length) {
+          b.flags = (b.flags | kBufferDone) & ~kBufferInQueue;
+          queue.pop_front();
+          events.Push([r = receiver, &b] { r->OnData(b); });
+          filled = true;
+        }
       }
-      SoundBuffer& b = *queue.front();
-      const std::uint32_t room = (b.length - b.bytesRecorded) / format.blockAlign;
-      const auto take = static_cast<std::uint32_t>(std::min<std::uint64_t>(room, due - captured));
-      source.Fill(captured, format,
-                  std::span(b.data + b.bytesRecorded, std::size_t{take} * format.blockAlign));
-      b.bytesRecorded += take * format.blockAlign;
-      captured += take;
-      if (b.bytesRecorded + format.blockAlign > b.length) {
-        b.flags = (b.flags | kBufferDone) & ~kBufferInQueue;
-        queue.pop_front();
-        events.Push([r = receiver, &b] { r->OnData(b); });
-      }
+      if (!filled) break;
     }
+    events.Deliver();
   }
   events.Deliver();
 }
