@@ -8,7 +8,7 @@
 
 namespace quillon::app {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(const std::string& soundDevices, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Quillon"));
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel(QStringLiteral("<b>Quillon</b> version %1").arg(QString::fromUtf8(kVersion)), this);
@@ -18,6 +18,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
       QStringLiteral("A two-channel oscilloscope, spectrum analyzer and signal generator\n"
                      "on the sound card."),
       this));
+  auto* devices = new QLabel(QStringLiteral("Sound devices: %1").arg(QString::fromStdString(soundDevices)), this);
+  devices->setObjectName(QStringLiteral("aboutSoundDevices"));
+  layout->addWidget(devices);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);

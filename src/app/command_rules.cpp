@@ -12,7 +12,7 @@ namespace {
 // Commands whose work is not in the program yet.
 constexpr std::array kNotYetAvailable = {
     cmd::kCalibration,    cmd::kDisplay,        cmd::kSignalGenerator,
-    cmd::kSpectrumXScale, cmd::kSpectrumYScale, cmd::kRunStop, cmd::kRunStopOutput,
+    cmd::kSpectrumXScale, cmd::kSpectrumYScale,
 };
 
 bool Rule(int id, const FrameState& s) {

@@ -6,10 +6,10 @@
 // with the auto-run option on, acquisition starts.
 #include <memory>
 
-#include "acquisition/acquisition_control.h"
 #include "app/help_launcher.h"
 #include "panel/instrument.h"
 #include "platform/scheduler.h"
+#include "platform/sound_devices.h"
 #include "platform/ui.h"
 
 namespace quillon::document {
@@ -29,7 +29,7 @@ class CLumetraApp {
   struct Services {
     platform::Scheduler& scheduler;
     platform::Ui& ui;
-    acquisition::AcquisitionControl& acquisition;
+    platform::SoundDevices& devices;
     UrlOpener openUrl;
     std::string executableDirectory;  // with a trailing '/'
     std::string programDirectory;     // with a trailing '/'

@@ -1,12 +1,14 @@
 // quillon: the instrument's window.
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
+#include <memory>
 
 #include "app/help_launcher.h"
-#include "app/idle_acquisition.h"
 #include "app/lumetra_app.h"
 #include "app/main_frame.h"
 #include "app/snapshot.h"
+#include "platform/audio/choose_sound_devices.h"
 #include "platform/program_directory.h"
 #include "platform/qt/qt_scheduler.h"
 #include "platform/qt/qt_ui.h"
@@ -18,12 +20,16 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   quillon::platform::qt::QtScheduler scheduler;
   quillon::platform::qt::QtUi ui;
-  quillon::app::IdleAcquisition acquisition;
+  std::unique_ptr<quillon::platform::SoundDevices> devices = quillon::platform::audio::ChooseSoundDevices();
+  if (!devices) {
+    std::fputs("quillon: QUILLON_AUDIO must be \"system\" or \"loopback\"\n", stderr);
+    return 2;
+  }
   quillon::panel::Instrument instrument;
 
   const std::string exeDir = quillon::platform::ExecutableDirectory();
   quillon::app::CLumetraApp app(
-      instrument, {scheduler, ui, acquisition, quillon::app::DesktopUrlOpener(), exeDir,
+      instrument, {scheduler, ui, *devices, quillon::app::DesktopUrlOpener(), exeDir,
                    quillon::platform::ProgramDirectory(exeDir)});
   if (!app.InitInstance()) return 1;
   ui.SetParent(app.MainFrame());

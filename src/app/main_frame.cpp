@@ -31,12 +31,18 @@ CMainFrame::CMainFrame(panel::Instrument& instrument, FrameServices services)
   CreateCommandBar();
   CreateParameterToolbars();
   LoadFilesAtCreation();
+  CreateSoundEngines();
   autoRunPending_ = instrument_.display.autoRunAtStartup;
   resize(960, 720);
   UpdateCommandUi();
 }
 
-CMainFrame::~CMainFrame() { toolbars_.SetHandler(nullptr); }
+CMainFrame::~CMainFrame() {
+  // Both engines stop a run before the frame they report to goes.
+  playback_.reset();
+  capture_.reset();
+  toolbars_.SetHandler(nullptr);
+}
 
 void CMainFrame::AttachDocument(document::CLumetraDoc* document) { document_ = document; }
 
@@ -164,6 +170,7 @@ void CMainFrame::OnCommand(int commandId) {
     case cmd::kHelpTopic: OnHelp(); break;
     case cmd::kAbout: OnAbout(); break;
     case cmd::kRunStop: RunStop(); break;
+    case cmd::kRunStopOutput: playback_->ToggleOutput(); break;
     case cmd::kScopePane: OnScopePane(); break;
     case cmd::kSpectrumPane: OnSpectrumPane(); break;
     case cmd::kTriggerPair: TogglePair(triggerPairShown_, ToolbarId::Trigger, ToolbarId::Sampling); break;
@@ -182,22 +189,21 @@ void CMainFrame::OnCommand(int commandId) {
 
 FrameState CMainFrame::State() const {
   FrameState s;
-  s.running = services_.acquisition.Running();
-  s.restartPending = services_.acquisition.RestartPending();
+  s.running = capture_->Running();
+  s.restartPending = capture_->RestartPending();
   s.holdsSamples = document_ != nullptr && document_->sampleCount != 0;
   s.scopeShown = scopeShown_;
   s.spectrumShown = spectrumShown_;
   s.spectrumIsAms = spectrumView_->SpectrumType() == 0;
   s.generatorShowsSignal = GeneratorShowsSignal();
-  s.outputRunning = false;
+  s.outputRunning = playback_->Running();
   s.triggerPair = triggerPairShown_;
   s.scopePair = scopePairShown_;
   s.spectrumPair = spectrumPairShown_;
   return s;
 }
 
-// The generator's output does not run yet, so it never shows its signal.
-bool CMainFrame::GeneratorShowsSignal() const { return false; }
+bool CMainFrame::GeneratorShowsSignal() const { return playback_ != nullptr && playback_->DisplayActive(); }
 
 void CMainFrame::UpdateCommandUi() {
   const FrameState state = State();
@@ -300,9 +306,9 @@ void CMainFrame::ApplyInstrumentVisibility() {
   if ((instrument_.panel.scopeShown != 0) != scopeShown_) OnScopePane();
   if ((instrument_.panel.spectrumShown != 0) != spectrumShown_) OnSpectrumPane();
   UpdateControlEnabling();
-  if (instrument_.display.autoRunAtStartup && !services_.acquisition.Running() &&
+  if (instrument_.display.autoRunAtStartup && !capture_->Running() &&
       instrument_.startupPhase >= 2) {
-    services_.acquisition.RunStop();
+    capture_->RunStop();
     commandBar_->hide();
     commandBar_->show();
   }
@@ -366,8 +372,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 // --- parameter controls ------------------------------------------------------
 
-void CMainFrame::OnSelectionChange(int) { UpdateCommandUi(); }
-void CMainFrame::OnTextChange(int) {}
+void CMainFrame::OnSelectionChange(int controlId) {
+  if (controlId == panel::ids::kTriggerMode || controlId == panel::ids::kSamplingChannels) {
+    UpdateControlEnabling();
+  }
+  RestartCaptureFor(controlId);
+  UpdateCommandUi();
+}
+
+void CMainFrame::OnTextChange(int controlId) { RestartCaptureFor(controlId); }
 void CMainFrame::OnFocusChange(int, bool) {}
 
 // --- settings, help, about -------------------------------------------------
@@ -388,10 +401,10 @@ void CMainFrame::OnHelp() {
 }
 
 void CMainFrame::OnAbout() {
-  CAboutDlg dialog(this);
+  CAboutDlg dialog(soundDeviceName_, this);
   dialog.exec();
 }
 
-void CMainFrame::RunStop() { services_.acquisition.RunStop(); }
+void CMainFrame::RunStop() { capture_->RunStop(); }
 
 }  // namespace quillon::app

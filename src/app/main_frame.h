@@ -10,13 +10,17 @@
 #include <memory>
 #include <string>
 
-#include "acquisition/acquisition_control.h"
+#include "acquisition/capture_engine.h"
+#include "acquisition/capture_host.h"
 #include "app/command_rules.h"
 #include "app/help_launcher.h"
 #include "document/document_host.h"
+#include "generator/playback_engine.h"
+#include "generator/playback_host.h"
 #include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/scheduler.h"
+#include "platform/sound_devices.h"
 #include "platform/ui.h"
 
 class QAction;
@@ -36,7 +40,7 @@ class SpectrumPane;
 struct FrameServices {
   platform::Scheduler& scheduler;
   platform::Ui& ui;
-  acquisition::AcquisitionControl& acquisition;
+  platform::SoundDevices& devices;  // capture input, generator output, click
   UrlOpener openUrl;
   std::string executableDirectory;  // with a trailing '/'
   std::string programDirectory;     // with a trailing '/'
@@ -44,6 +48,8 @@ struct FrameServices {
 
 class CMainFrame : public QMainWindow,
                    public document::DocumentHost,
+                   public acquisition::CaptureHost,
+                   public generator::PlaybackHost,
                    public panel::ControlHandler {
   Q_OBJECT
  public:
@@ -88,18 +94,37 @@ class CMainFrame : public QMainWindow,
   void UpdateAllViews() override;
   void PostCloseDocument() override;
 
+  // CaptureHost (main_frame_sound.cpp)
+  document::CLumetraDoc* ActiveDocument() override { return document_; }
+  bool ScopeShown() const override { return scopeShown_; }
+  bool SpectrumShown() const override { return spectrumShown_; }
+  int ScopeType() const override;
+  void ShowNewRecord() override;
+  void CaptureStateChanged() override { UpdateCommandUi(); }
+
+  // PlaybackHost (main_frame_sound.cpp)
+  void StopCaptureIfRunning() override;
+  void EnterGeneratorDisplay(const generator::OutputFormat& format) override;
+  void LeaveGeneratorDisplay() override;
+  void ShowBufferInDocument(std::span<const std::uint8_t> frames,
+                            const generator::OutputFormat& format) override;
+  void IssueRunStopOutput() override;
+  void OutputStateChanged() override;
+
+  acquisition::CaptureEngine& Capture() { return *capture_; }
+  generator::PlaybackEngine& Playback() { return *playback_; }
+  const std::string& SoundDeviceName() const { return soundDeviceName_; }
+
   void OnSelectionChange(int controlId) override;
   void OnTextChange(int controlId) override;
   void OnFocusChange(int controlId, bool gained) override;
 
-  bool ScopeShown() const { return scopeShown_; }
-  bool SpectrumShown() const { return spectrumShown_; }
   int TriggerPairShown() const { return triggerPairShown_; }
   int ScopePairShown() const { return scopePairShown_; }
   int SpectrumPairShown() const { return spectrumPairShown_; }
   bool GeneratorShown() const { return generatorShown_; }
 
-  panel::ParameterToolbars& Toolbars() { return toolbars_; }
+  panel::ParameterToolbars& Toolbars() override { return toolbars_; }
   ParameterToolbarsWidget& ToolbarWidgets() const { return *toolbarWidgets_; }
   QToolBar* CommandBar() const { return commandBar_; }
   QSplitter* Splitter() const { return splitter_; }
@@ -131,6 +156,9 @@ class CMainFrame : public QMainWindow,
   void OnHelp();
   void OnAbout();
   void RunStop();
+  void CreateSoundEngines();
+  // A trigger or sampling control changed: a running capture restarts.
+  void RestartCaptureFor(int controlId);
 
   FrameState State() const;
   bool GeneratorShowsSignal() const;
@@ -157,6 +185,10 @@ class CMainFrame : public QMainWindow,
   int spectrumPairShown_ = 0;
   bool autoRunPending_ = false;
   bool closingForced_ = false;
+
+  std::string soundDeviceName_;
+  std::unique_ptr<acquisition::CaptureEngine> capture_;
+  std::unique_ptr<generator::PlaybackEngine> playback_;
 };
 
 }  // namespace quillon::app

@@ -29,6 +29,7 @@ void PaneWidget::paintEvent(QPaintEvent*) {
   Draw(canvas);
   QPainter painter(this);
   painter.drawImage(0, 0, canvas.Image());
+  if (drawn_) drawn_();
 }
 
 void ScopePane::OnInitialUpdate() {

@@ -25,10 +25,15 @@ class PaneWidget : public platform::qt::ViewWidget {
   virtual std::string Title() const = 0;
   // Draws the pane's picture; the widget copies it to the screen.
   void Draw(platform::Canvas& canvas) const;
+  // Called after every paint: the record shown has been drawn.
+  void SetDrawnCallback(std::function<void()> drawn) { drawn_ = std::move(drawn); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   panel::Instrument& instrument_;
+
+ private:
+  std::function<void()> drawn_;
 };
 
 class ScopePane : public PaneWidget {

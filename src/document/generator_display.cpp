@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "document/pcm_counts.h"
 #include "panel/control_ids.h"
 #include "panel/number_format.h"
 #include "panel/value_table.h"
@@ -25,12 +26,6 @@ void SelectValue(panel::ParameterToolbars& toolbars, panel::ValueTable& table, i
   if (index < 0) return;
   toolbars.Select(controlId, index);
   table.current = index;
-}
-
-std::uint16_t Count(const std::uint8_t* sample, bool sixteenBits) {
-  if (!sixteenBits) return sample[0];
-  // s + 32768 modulo 65536 flips the sign bit of the little-endian sample.
-  return static_cast<std::uint16_t>((sample[0] | sample[1] << 8) ^ 0x8000);
 }
 
 }  // namespace
@@ -71,16 +66,10 @@ void ShowBufferInDocument(CLumetraDoc& doc, std::span<const std::uint8_t> frames
                           const platform::PcmFormat& format, int scopeType) {
   if (format.blockAlign == 0) return;
   const bool stereo = format.channels == 2;
-  const bool sixteenBits = format.bitsPerSample > 8;
-  const std::size_t sampleBytes = static_cast<std::size_t>(BytesPerSample(format.bitsPerSample));
   std::size_t n = std::min(frames.size() / format.blockAlign, doc.channelA.samples.size());
   if (stereo) n = std::min(n, doc.channelB.samples.size());
-
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint8_t* frame = frames.data() + i * format.blockAlign;
-    doc.channelA.samples[i] = Count(frame, sixteenBits);
-    if (stereo) doc.channelB.samples[i] = Count(frame + sampleBytes, sixteenBits);
-  }
+  PcmToCounts(frames.first(n * format.blockAlign), format, false, doc.channelA.samples.data(),
+              stereo ? doc.channelB.samples.data() : nullptr);
   doc.SetModifiedFlag();
   doc.sampleCount = static_cast<std::uint32_t>(n);
   doc.ComputeStatistics(scopeType);

@@ -1,35 +1,25 @@
 #pragma once
 // A whole instrument on simulated seams: virtual-time scheduler, scripted
-// dialogs, and an acquisition that only counts Run/Stop.
+// dialogs, simulated sound devices on the same clock hearing a 1 kHz sine.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "acquisition/acquisition_control.h"
 #include "app/lumetra_app.h"
 #include "app/main_frame.h"
 #include "document/lumetra_doc.h"
 #include "platform/sim/scripted_ui.h"
+#include "platform/sim/signal_source.h"
 #include "platform/sim/sim_scheduler.h"
+#include "platform/sim/sim_sound_devices.h"
 
 namespace quillon::app::testing {
-
-class CountingAcquisition : public acquisition::AcquisitionControl {
- public:
-  bool Running() const override { return running; }
-  bool RestartPending() const override { return restartPending; }
-  void RunStop() override {
-    ++runStops;
-    running = !running;
-  }
-  bool running = false;
-  bool restartPending = false;
-  int runStops = 0;
-};
 
 // A program folder of its own for each rig, so default files never leak
 // between tests.
@@ -46,7 +36,7 @@ struct AppRig {
   explicit AppRig(bool autoRun = true) {
     instrument.display.autoRunAtStartup = autoRun;
     app = std::make_unique<CLumetraApp>(
-        instrument, CLumetraApp::Services{scheduler, ui, acquisition,
+        instrument, CLumetraApp::Services{scheduler, ui, devices,
                                           [this](const std::string& url) {
                                             openedUrls.push_back(url);
                                             return helpStarts;
@@ -64,7 +54,11 @@ struct AppRig {
   panel::Instrument instrument;
   platform::sim::SimScheduler scheduler;
   platform::sim::ScriptedUi ui;
-  CountingAcquisition acquisition;
+  platform::sim::SimSoundDevices devices{
+      platform::sim::MakeFunctionSource([](std::uint64_t frame, int, std::uint32_t rate) {
+        return 0.5 * std::sin(2 * 3.14159265358979 * 1000.0 * static_cast<double>(frame) / rate);
+      }),
+      &scheduler};
   std::vector<std::string> openedUrls;
   bool helpStarts = true;
   std::unique_ptr<CLumetraApp> app;

@@ -91,8 +91,9 @@ TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
   for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kHelpTopic, cmd::kAbout, cmd::kExit}) {
     EXPECT_TRUE(Enabled(id)) << id;
   }
-  rig.acquisition.running = true;
-  frame().UpdateCommandUi();
+  ASSERT_FALSE(frame().Capture().Running());
+  frame().OnCommand(cmd::kRunStop);
+  ASSERT_TRUE(frame().Capture().Running());
   for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kHelpTopic, cmd::kAbout}) {
     EXPECT_FALSE(Enabled(id)) << id;
   }
@@ -112,8 +113,7 @@ TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
 }
 
 TEST_F(MainFrameTest, CommandsNotYetAvailableStayDisabled) {
-  for (int id : {cmd::kSpectrumExport, cmd::kCalibration, cmd::kSignalGenerator,
-                 cmd::kRunStopOutput}) {
+  for (int id : {cmd::kSpectrumExport, cmd::kCalibration, cmd::kSignalGenerator}) {
     EXPECT_FALSE(Enabled(id)) << id;
   }
 }

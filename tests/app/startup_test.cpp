@@ -1,5 +1,6 @@
 #include <QSplitter>
 
+#include "app/command_ids.h"
 #include "app/pane_widget.h"
 #include "app/splash_dialog.h"
 #include "app_fixture.h"
@@ -34,7 +35,7 @@ TEST(Startup, FrameStaysHiddenBehindTheSplashForFiveSeconds) {
 
   rig.scheduler.RunFor(kSplashMilliseconds - 1);
   EXPECT_FALSE(rig.Frame().isVisible());
-  EXPECT_EQ(rig.acquisition.runStops, 0);
+  EXPECT_FALSE(rig.Frame().Capture().Running());
 
   rig.scheduler.RunFor(1);
   EXPECT_TRUE(rig.Frame().isVisible());
@@ -45,20 +46,22 @@ TEST(Startup, FrameStaysHiddenBehindTheSplashForFiveSeconds) {
 TEST(Startup, AutoRunFiresOnceAtTheSplashAndNeverAtALaterFileNew) {
   AppRig rig(/*autoRun=*/true);
   rig.StartAndShow();
-  EXPECT_EQ(rig.acquisition.runStops, 1);
+  EXPECT_TRUE(rig.Frame().Capture().Running());
+  EXPECT_EQ(rig.devices.Clicks(), 1);  // one start
 
-  rig.acquisition.running = false;  // the user stopped it
+  rig.Frame().OnCommand(cmd::kRunStop);  // the user stops it
   rig.Frame().OnFileNew();
   EXPECT_EQ(rig.instrument.startupPhase, 2);
   rig.scheduler.RunFor(60'000);
-  EXPECT_EQ(rig.acquisition.runStops, 1);
+  EXPECT_FALSE(rig.Frame().Capture().Running());
+  EXPECT_EQ(rig.devices.Clicks(), 1);
 }
 
 TEST(Startup, WithoutAutoRunTheInstrumentComesUpStopped) {
   AppRig rig(/*autoRun=*/false);
   rig.StartAndShow();
   EXPECT_TRUE(rig.Frame().isVisible());
-  EXPECT_EQ(rig.acquisition.runStops, 0);
+  EXPECT_FALSE(rig.Frame().Capture().Running());
 }
 
 TEST(Startup, WithoutASplashTimerTheFrameIsShownAtOnce) {
@@ -67,7 +70,7 @@ TEST(Startup, WithoutASplashTimerTheFrameIsShownAtOnce) {
   ASSERT_TRUE(rig.app->InitInstance());
   EXPECT_TRUE(rig.Frame().isVisible());
   EXPECT_EQ(rig.app->Splash(), nullptr);
-  EXPECT_EQ(rig.acquisition.runStops, 1);
+  EXPECT_TRUE(rig.Frame().Capture().Running());
 }
 
 TEST(Startup, BuiltInDefaultsApplyWithoutAPanelFile) {

@@ -1,0 +1,73 @@
+// The frame's side of the sound engines: the capture engine records into the
+// frame's document and asks the frame to redraw; the playback engine has the
+// frame show the generated signal in place of the input.
+#include "app/command_ids.h"
+#include "app/main_frame.h"
+#include "app/pane_widget.h"
+#include "document/generator_display.h"
+#include "document/lumetra_doc.h"
+#include "panel/control_ids.h"
+
+namespace quillon::app {
+
+void CMainFrame::CreateSoundEngines() {
+  soundDeviceName_ = services_.devices.Name();
+  capture_ = std::make_unique<acquisition::CaptureEngine>(
+      instrument_, *this,
+      acquisition::CaptureEngine::Services{services_.scheduler, services_.ui, services_.devices,
+                                           this, {}});
+  playback_ = std::make_unique<generator::PlaybackEngine>(
+      services_.scheduler, this, services_.ui, services_.devices.Output(), *this,
+      instrument_.generator, instrument_.tones, instrument_.library, instrument_.calibration);
+  scopeView_->SetDrawnCallback([this] { capture_->ViewDrawn(acquisition::View::Scope); });
+  spectrumView_->SetDrawnCallback([this] { capture_->ViewDrawn(acquisition::View::Spectrum); });
+}
+
+int CMainFrame::ScopeType() const { return scopeView_->ScopeType(); }
+
+void CMainFrame::ShowNewRecord() { UpdateAllViews(); }
+
+void CMainFrame::RestartCaptureFor(int controlId) {
+  if (controlId >= panel::ids::kTriggerMode && controlId <= panel::ids::kRecordLength) {
+    capture_->RequestRestart();
+  }
+}
+
+// --- the generator's signal in the oscilloscope ------------------------------
+
+void CMainFrame::StopCaptureIfRunning() {
+  // Straight to the engine: the Run/Stop button is already disabled while
+  // the generator shows its signal.
+  if (capture_->Running()) RunStop();
+}
+
+void CMainFrame::EnterGeneratorDisplay(const generator::OutputFormat& format) {
+  document::SelectGeneratorSampling(toolbars_, instrument_, format);
+  UpdateControlEnabling();
+  if (!scopeShown_) OnCommand(cmd::kScopePane);
+  if (document_ != nullptr) document::DescribeGeneratedRecord(*document_, toolbars_, format);
+  UpdateAllViews();
+  UpdateCommandUi();
+}
+
+void CMainFrame::LeaveGeneratorDisplay() {
+  UpdateControlEnabling();
+  UpdateAllViews();
+  UpdateCommandUi();
+}
+
+void CMainFrame::ShowBufferInDocument(std::span<const std::uint8_t> frames,
+                                      const generator::OutputFormat& format) {
+  if (document_ == nullptr) return;
+  document::ShowBufferInDocument(*document_, frames, format, ScopeType());
+  UpdateAllViews();
+}
+
+void CMainFrame::IssueRunStopOutput() { OnCommand(cmd::kRunStopOutput); }
+
+void CMainFrame::OutputStateChanged() {
+  UpdateControlEnabling();
+  UpdateCommandUi();
+}
+
+}  // namespace quillon::app

@@ -1,0 +1,88 @@
+// The frame's Run/Stop buttons on simulated devices: the input's records
+// reach the document and the panes, and the generator's output takes over
+// the oscilloscope while it plays.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/command_ids.h"
+#include "app_fixture.h"
+#include "document/lumetra_doc.h"
+#include "panel/control_ids.h"
+
+namespace quillon::app {
+namespace {
+
+using testing::AppRig;
+
+class SoundCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { rig.StartAndShow(); }
+  CMainFrame& frame() { return rig.Frame(); }
+  bool Enabled(int id) { return frame().CommandAction(id)->isEnabled(); }
+  bool Checked(int id) { return frame().CommandAction(id)->isChecked(); }
+  // The panes paint on Qt's event loop, which the virtual clock does not run.
+  void Paint() { QApplication::processEvents(); }
+  document::CLumetraDoc& doc() { return *rig.app->Document(); }
+
+  AppRig rig{/*autoRun=*/false};
+};
+
+TEST_F(SoundCommandsTest, RunStopRecordsIntoTheDocumentAsThePanesDraw) {
+  frame().OnCommand(cmd::kRunStop);
+  ASSERT_TRUE(frame().Capture().Running());
+  EXPECT_TRUE(Checked(cmd::kRunStop));
+  for (int i = 0; i < 10; ++i) {
+    rig.scheduler.RunFor(100);
+    Paint();
+  }
+  ASSERT_EQ(doc().sampleCount, 441u);
+  const auto [lo, hi] = std::minmax_element(doc().channelA.samples.begin(), doc().channelA.samples.end());
+  EXPECT_GT(*hi - *lo, 30000);  // the half-scale 1 kHz sine, peak to peak
+  EXPECT_EQ(frame().Capture().PendingDraws(acquisition::View::Scope), 0);
+
+  frame().OnCommand(cmd::kRunStop);
+  EXPECT_FALSE(frame().Capture().Running());
+  EXPECT_FALSE(Checked(cmd::kRunStop));
+  EXPECT_TRUE(rig.ui.messages.empty());
+}
+
+TEST_F(SoundCommandsTest, ATriggerChangeWhileRunningRestartsTheCapture) {
+  frame().OnCommand(cmd::kRunStop);
+  rig.scheduler.RunFor(100);
+  frame().Toolbars().UserSelect(panel::ids::kTriggerEdge, 1);
+  EXPECT_TRUE(frame().Capture().RestartPending());
+  rig.scheduler.RunFor(20);
+  EXPECT_TRUE(frame().Capture().Running());
+  EXPECT_FALSE(frame().Capture().RestartPending());
+  EXPECT_EQ(rig.instrument.trigger.edge, 1);
+  EXPECT_EQ(rig.devices.Clicks(), 1);
+}
+
+TEST_F(SoundCommandsTest, TheGeneratorShownInTheOscilloscopeTakesOverTheSamplingControls) {
+  rig.instrument.generator.displayInOscilloscope = true;
+  frame().OnCommand(cmd::kRunStop);
+  ASSERT_TRUE(frame().Capture().Running());
+
+  frame().OnCommand(cmd::kRunStopOutput);
+  ASSERT_TRUE(frame().Playback().Running());
+  EXPECT_TRUE(Checked(cmd::kRunStopOutput));
+  EXPECT_FALSE(frame().Capture().Running());  // the capture stopped first
+  EXPECT_FALSE(Enabled(cmd::kRunStop));
+  EXPECT_FALSE(frame().Toolbars().Control(panel::ids::kSamplingFrequency).enabled);
+  rig.scheduler.RunPending();
+  // One second of the generated signal fills the record.
+  EXPECT_EQ(doc().sampleCount, 44100u);
+  EXPECT_EQ(frame().Toolbars().Control(panel::ids::kRecordLength).text, "44100");
+
+  frame().OnCommand(cmd::kRunStopOutput);
+  EXPECT_FALSE(frame().Playback().Running());
+  EXPECT_FALSE(Checked(cmd::kRunStopOutput));
+  EXPECT_TRUE(Enabled(cmd::kRunStop));
+  EXPECT_TRUE(frame().Toolbars().Control(panel::ids::kSamplingFrequency).enabled);
+  EXPECT_TRUE(rig.ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace quillon::app
