@@ -3,9 +3,10 @@
 //
 // - running is cleared before the device is reset, and a completion counts
 //   itself in busy_ before it reads running (both sequentially consistent).
-//   So after Stop has reset the device and waited for busy_ to drain, no
-//   completion is synthesising any more, and those the reset reports see
-//   running false and return: the buffers can then be freed.
+//   Stop waits for busy_ to drain, resets the device and waits again: a
+//   completion that saw running true has queued its refill before the
+//   reset, and those the reset reports see running false and return. No
+//   completion touches the buffers after that, so they can be freed.
 // - The first seconds are synthesised before the first Write; from then on
 //   only the completion thread touches the ring and the synthesis state,
 //   and it reads the run's own copy of the settings.
@@ -181,6 +182,9 @@ void PlaybackEngine::AbandonStart() {
 
 void PlaybackEngine::CloseDevice(bool report) {
   if (deviceOpen_) {
+    // A completion past its running check may still queue its refill: it
+    // finishes first, so that the reset hands back everything queued.
+    WaitForCallbacks();
     const SoundResult reset = output_.Reset();
     WaitForCallbacks();
     if (report && reset != SoundResult::NoError) Report(reset);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "playback_test_support.h"
 
@@ -294,6 +297,81 @@ TEST_F(Playback, AMissingLibraryIsReportedAndPlaysSilence) {
   ASSERT_FALSE(bytes.empty());
   EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 127; }));
   engine.ToggleOutput();
+}
+
+// The device on the real clock calls back on a thread of its own while the
+// test thread runs the user interface's loop.
+class PlaybackRealTime : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    played.Attach(output);
+    settings.sampleRateIndex = 0;
+    settings.resolutionIndex = 0;
+    settings.sweepEnabled = true;
+    settings.displayInOscilloscope = true;
+    host.runStop = [this] { engine.ToggleOutput(); };
+  }
+  // Runs the user interface's loop until done() or a generous time-out.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      scheduler.RunFor(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  platform::sim::SimScheduler scheduler;
+  platform::sim::SimSoundOutput output;  // real clock
+  platform::sim::ScriptedUi ui;
+  RecordingHost host;
+  PlayedFrames played;
+  GeneratorSettings settings;
+  ToneConfiguration tones;
+  WaveformLibrary library;
+  settings::CalibrationSettings calibration;
+  int frame = 0;
+  PlaybackEngine engine{scheduler, &frame, ui, output, host, settings, tones, library, calibration};
+};
+
+TEST_F(PlaybackRealTime, ASweepHandsItsSecondsWholeAndItsStopToTheUserInterfaceThread) {
+  settings.sweepDuration = 4;
+  const Bytes expected = SynthesisedSeconds(settings, tones, 4);
+  engine.ToggleOutput();
+  ASSERT_TRUE(RunUntil([this] { return !engine.Running(); })) << "the sweep did not stop itself";
+  EXPECT_EQ(host.Count("RunStop"), 1);
+  EXPECT_FALSE(output.IsOpen());
+  EXPECT_TRUE(ui.messages.empty());
+
+  const OutputFormat format = GeneratorOutputFormat(settings);
+  ASSERT_GE(host.shown.size(), 1u);
+  EXPECT_LE(host.shown.size(), 3u);
+  EXPECT_EQ(host.shown[0], Second(expected, format, 0));
+  for (const Bytes& shown : host.shown) {
+    EXPECT_TRUE(shown == Second(expected, format, 0) || shown == Second(expected, format, 1) ||
+                shown == Second(expected, format, 2))
+        << "a second shown whole";
+  }
+  const Bytes bytes = played.Take();
+  // The device plays silence (byte 128) until the first buffer arrives.
+  const auto start =
+      std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 128; });
+  ASSERT_GE(bytes.end() - start, static_cast<std::ptrdiff_t>(expected.size()));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), start));
+}
+
+TEST_F(PlaybackRealTime, AStopWhileTheCallbackRefillsFreesNothingUnderIt) {
+  settings.sweepDuration = 30;
+  engine.ToggleOutput();
+  ASSERT_TRUE(RunUntil([this] { return engine.State().completed.load() >= 1; }));
+  engine.ToggleOutput();
+  EXPECT_FALSE(engine.Running());
+  EXPECT_FALSE(output.IsOpen());
+  EXPECT_TRUE(ui.messages.empty()) << "the device closed at the first attempt";
+  EXPECT_TRUE(engine.State().data[0].empty());
+  scheduler.RunFor(100);
+  EXPECT_EQ(host.Count("RunStop"), 0);
+  EXPECT_EQ(host.calls.back(), "Changed");
 }
 
 class PlaybackFile : public Playback {
