@@ -9,5 +9,7 @@ int RunExport(const Arguments& args);
 int RunAnalyze(const Arguments& args);
 int RunPanel(const Arguments& args);
 int RunGenerate(const Arguments& args);
+int RunPlay(const Arguments& args);
+int RunCapture(const Arguments& args);
 
 }  // namespace quillon::cli

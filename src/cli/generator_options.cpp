@@ -18,18 +18,6 @@ namespace {
 
 using panel::TableId;
 
-// The lists of rate, resolution and channels spell "44100 Hz", "16 Bit" and
-// "A&B"; the command line takes their short forms 44100, 16 and AB.
-int ShortLabelIndex(const panel::ValueTable& table, const std::string& option,
-                    const std::string& text) {
-  panel::ValueTable shortForms = table;
-  for (auto& label : shortForms.labels) {
-    label = label.substr(0, label.find(' '));
-    std::erase(label, '&');
-  }
-  return ListIndex(shortForms, option, text);
-}
-
 std::int64_t Integer(const std::string& option, const std::string& text) {
   std::int64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -71,15 +59,15 @@ void ApplyLists(const Arguments& args, panel::Instrument& instrument) {
   auto& g = instrument.generator;
   const auto& tables = instrument.panel.tables;
   if (auto v = args.Value("--rate")) {
-    g.sampleRateIndex = ShortLabelIndex(tables[TableId::GeneratorSampleRate], "--rate", *v);
+    g.sampleRateIndex = ShortListIndex(tables[TableId::GeneratorSampleRate], "--rate", *v);
     // As the sampling page does when the rate changes.
     generator::ClampSweepFrequencies(g, generator::GeneratorSampleRate(g));
   }
   if (auto v = args.Value("--bits")) {
-    g.resolutionIndex = ShortLabelIndex(tables[TableId::GeneratorResolution], "--bits", *v);
+    g.resolutionIndex = ShortListIndex(tables[TableId::GeneratorResolution], "--bits", *v);
   }
   if (auto v = args.Value("--channels")) {
-    g.channelsIndex = ShortLabelIndex(tables[TableId::GeneratorChannels], "--channels", *v);
+    g.channelsIndex = ShortListIndex(tables[TableId::GeneratorChannels], "--channels", *v);
   }
   if (auto v = args.Value("--wave-a")) g.waveformIndexA = ListIndex(tables[TableId::WaveformA], "--wave-a", *v);
   if (auto v = args.Value("--wave-b")) g.waveformIndexB = ListIndex(tables[TableId::WaveformB], "--wave-b", *v);

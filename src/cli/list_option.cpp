@@ -34,4 +34,19 @@ int ListIndex(const panel::ValueTable& table, const std::string& option, const s
   throw UsageError(option + " takes one of " + choices);
 }
 
+int ShortListIndex(const panel::ValueTable& table, const std::string& option, const std::string& text) {
+  panel::ValueTable shortForms = table;
+  for (auto& label : shortForms.labels) {
+    label = label.substr(0, label.find(' '));
+    std::erase(label, '&');
+    if (!label.empty() && std::isdigit(static_cast<unsigned char>(label.front())) != 0) {
+      while (std::isalpha(static_cast<unsigned char>(label.back())) != 0) label.pop_back();
+    }
+  }
+  for (int i = 0; i < table.Count(); ++i) {
+    if (Plain(table.labels[static_cast<std::size_t>(i)]) == Plain(text)) return i;
+  }
+  return ListIndex(shortForms, option, text);
+}
+
 }  // namespace quillon::cli

@@ -10,4 +10,9 @@ namespace quillon::cli {
 // Throws a usage CliError naming the option and the labels it takes.
 int ListIndex(const panel::ValueTable& table, const std::string& option, const std::string& label);
 
+// The same for lists whose labels carry a unit or a joiner ("44100 Hz",
+// "44100H", "16 Bit", "16B", "A&B"): the command line gives the short form
+// (44100, 16, AB) or the label itself.
+int ShortListIndex(const panel::ValueTable& table, const std::string& option, const std::string& text);
+
 }  // namespace quillon::cli

@@ -54,7 +54,12 @@ std::string Usage() {
       "Common options:\n"
       "  --panel FILE.psf   start from a panel setting file instead of the built-in defaults\n"
       "  --config FILE.cfg  take display options and calibration from this configuration file\n"
-      "List values take the labels the instrument's lists show (--rate 44100, --x-range 10ms).\n";
+      "List values take the labels the instrument's lists show (--rate 44100, --x-range 10ms).\n"
+      "\n"
+      "Sampling and trigger options (capture):\n"
+      "  --rate HZ --bits 8|16 --channels A|AB --points N\n"
+      "  --trigger none|repeat|single --source A|B --edge up|dn --level PCT --delay PCT\n"
+      "Sound devices (play, capture): system, loopback, or QUILLON_AUDIO when --device is not given.\n";
   return text;
 }
 

@@ -1,0 +1,56 @@
+// quillon-cli play [--seconds D] [--device system|loopback] [generator
+// options]: the generator's signal on the sound output, as Run/Stop output
+// plays it: a fixed signal for D seconds (until Ctrl+C without --seconds),
+// a sweep for its own duration.
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "cli/cli_error.h"
+#include "cli/cli_ui.h"
+#include "cli/commands.h"
+#include "cli/generator_options.h"
+#include "cli/instrument_setup.h"
+#include "cli/playback_session.h"
+#include "cli/sound_session.h"
+
+namespace quillon::cli {
+
+int RunPlay(const Arguments& args) {
+  if (!args.Positional().empty()) throw UsageError("play takes no file");
+  std::vector<std::string> allowed = {"--seconds", "--device", "--panel", "--config"};
+  const auto& names = GeneratorOptionNames();
+  allowed.insert(allowed.end(), names.begin(), names.end());
+  if (const auto unknown = args.Unknown(allowed); !unknown.empty()) {
+    throw UsageError("play does not take " + unknown.front());
+  }
+  std::int64_t seconds = -1;
+  if (const auto text = args.Value("--seconds")) {
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seconds);
+    if (ec != std::errc() || end != text->data() + text->size() || seconds < 0) {
+      throw UsageError("--seconds takes a whole number of seconds");
+    }
+  }
+  const auto device = args.Value("--device");
+  if (device && device->rfind("file:", 0) == 0) throw UsageError("play takes --device system or loopback");
+
+  panel::Instrument instrument;
+  SetUpInstrument(args, instrument);
+  ApplyGeneratorOptions(args, instrument);
+
+  SoundSession session(device);
+  CliUi ui;
+  {
+    PlaybackSession playback(session, ui, instrument);
+    if (playback.Running()) {
+      // A sweep ends by itself; a fixed signal plays for the time asked.
+      const bool sweep = instrument.generator.sweepEnabled;
+      // Ctrl+C ends either, as the way a fixed signal without --seconds ends.
+      session.Run(sweep || seconds < 0 ? -1 : seconds * 1000);
+    }
+  }
+  ui.ThrowIfAny();
+  return 0;
+}
+
+}  // namespace quillon::cli

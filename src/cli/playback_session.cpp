@@ -1,0 +1,23 @@
+#include "cli/playback_session.h"
+
+namespace quillon::cli {
+
+PlaybackSession::PlaybackSession(SoundSession& session, CliUi& ui, panel::Instrument& instrument)
+    : session_(session),
+      engine_(session.Scheduler(), this, ui, session.Devices().Output(), *this, instrument.generator,
+              instrument.tones, instrument.library, instrument.calibration) {
+  // Nothing is shown of the signal here, whatever the panel says.
+  instrument.generator.displayInOscilloscope = false;
+  engine_.ToggleOutput();
+}
+
+PlaybackSession::~PlaybackSession() {
+  if (engine_.Running()) engine_.ToggleOutput();
+}
+
+void PlaybackSession::IssueRunStopOutput() {
+  if (engine_.Running()) engine_.ToggleOutput();
+  session_.Quit();
+}
+
+}  // namespace quillon::cli

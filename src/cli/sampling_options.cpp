@@ -1,0 +1,48 @@
+#include "cli/sampling_options.h"
+
+#include <charconv>
+
+#include "cli/cli_error.h"
+#include "cli/list_option.h"
+
+namespace quillon::cli {
+namespace {
+
+using panel::TableId;
+
+long Number(const std::string& option, const std::string& text, long lo, long hi) {
+  long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi) {
+    throw UsageError(option + " takes a whole number from " + std::to_string(lo) + " to " +
+                     std::to_string(hi));
+  }
+  return value;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SamplingOptionNames() {
+  static const std::vector<std::string> names = {"--rate",  "--bits",   "--channels",
+                                                 "--points", "--trigger", "--source",
+                                                 "--edge",  "--level",  "--delay"};
+  return names;
+}
+
+void ApplySamplingOptions(const Arguments& args, panel::Instrument& instrument) {
+  auto& t = instrument.panel.tables;
+  const struct {
+    const char* option;
+    TableId table;
+  } lists[] = {{"--rate", TableId::SamplingFrequency}, {"--bits", TableId::SamplingResolution},
+               {"--channels", TableId::SamplingChannels}, {"--trigger", TableId::TriggerMode},
+               {"--source", TableId::TriggerSource},     {"--edge", TableId::TriggerEdge}};
+  for (const auto& list : lists) {
+    if (auto v = args.Value(list.option)) t[list.table].current = ShortListIndex(t[list.table], list.option, *v);
+  }
+  if (auto v = args.Value("--points")) t[TableId::RecordLength].current = static_cast<int>(Number("--points", *v, 1, 1'000'000));
+  if (auto v = args.Value("--level")) t[TableId::TriggerLevel].current = static_cast<int>(Number("--level", *v, -100, 100));
+  if (auto v = args.Value("--delay")) t[TableId::TriggerDelay].current = static_cast<int>(Number("--delay", *v, -100, 100));
+}
+
+}  // namespace quillon::cli

@@ -1,0 +1,18 @@
+#pragma once
+// The sampling and trigger options of capture: --rate --bits --channels
+// --points --trigger --source --edge --level --delay. They set the panel's
+// tables, from which the toolbars are then made, as loading a panel would.
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "panel/instrument.h"
+
+namespace quillon::cli {
+
+const std::vector<std::string>& SamplingOptionNames();
+
+// Throws a usage CliError for a value that is no label or number in range.
+void ApplySamplingOptions(const Arguments& args, panel::Instrument& instrument);
+
+}  // namespace quillon::cli
