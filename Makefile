@@ -17,7 +17,7 @@ run: build
 	@scripts/run-quillon $(BUILD)/src/app/quillon $(BUILD)/src/cli/quillon-cli
 
 test: build
-	@QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET)
+	@QT_QPA_PLATFORM=offscreen scripts/with-pulseaudio ctest --preset $(PRESET)
 
 # Every benchmark, each side by side with its reference.
 bench: build

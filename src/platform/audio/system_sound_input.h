@@ -1,0 +1,49 @@
+#pragma once
+// The system's default recording device as a SoundInput, on one RtAudio
+// input stream. RtAudio's callback fills the buffer at the head of the
+// queue, whatever the callback's own block size; a buffer is handed back
+// the moment it holds exactly its length (see buffer_handback.h for the
+// thread that delivers OnData). Threading: see SoundInput.
+#include <RtAudio.h>
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+
+#include "platform/audio/buffer_handback.h"
+#include "platform/audio/buffer_queue.h"
+#include "platform/sound_input.h"
+
+namespace quillon::platform::audio {
+
+class SystemSoundInput : public SoundInput {
+ public:
+  explicit SystemSoundInput(RtAudio::Api api);
+  ~SystemSoundInput() override;
+
+  SoundResult Open(const PcmFormat& format, SoundInputEvents& events) override;
+  SoundResult Prepare(SoundBuffer& buffer) override;
+  SoundResult Unprepare(SoundBuffer& buffer) override;
+  SoundResult Add(SoundBuffer& buffer) override;
+  SoundResult Start() override;
+  SoundResult Reset() override;
+  SoundResult Close() override;
+
+ private:
+  static int Callback(void* output, void* input, unsigned frames, double time,
+                      RtAudioStreamStatus status, void* self);
+  void Capture(const std::uint8_t* bytes, std::size_t count);
+  void Deliver(SoundBuffer& buffer);
+
+  const RtAudio::Api api_;
+  std::mutex control_;  // serialises the calls that drive the stream
+  std::unique_ptr<RtAudio> audio_;
+  mutable std::mutex mutex_;  // everything below
+  SoundInputEvents* events_ = nullptr;
+  PcmFormat format_;
+  BufferQueue queue_;
+  std::size_t headFilled_ = 0;  // bytes of the head buffer filled so far
+  BufferHandback handback_;     // last: its thread uses the members above
+};
+
+}  // namespace quillon::platform::audio
