@@ -22,7 +22,8 @@ constexpr std::array<CommandHelp, 9> kCommands{{
      "acquire records as Run/Stop monitoring does and save one as a WAV document"},
     {"render", "render FILE.wav [--scope OUT.png] [--spectrum OUT.png] [--size WxH] [view options]",
      "draw the oscilloscope and spectrum analyzer panes into PNG files"},
-    {"devices", "devices", "list the sound input and output devices"},
+    {"devices", "devices",
+     "list the sound devices: input=|output=NAME;channels=N;rates=R1,R2,...;default=0|1"},
     {"panel", "panel defaults -o FILE.psf | panel show FILE.psf",
      "write the built-in default panel, or print a panel setting file"},
 }};

@@ -34,9 +34,9 @@ TEST(CliHelp, UsageErrorsExitWithTwoAndPrintTheUsage) {
 }
 
 TEST(CliHelp, ACommandNotYetAvailableFailsClearly) {
-  const auto run = RunCli("devices");
+  const auto run = RunCli("render x.wav");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "quillon-cli: the devices command is not available in this version\n");
+  EXPECT_EQ(run.err, "quillon-cli: the render command is not available in this version\n");
 }
 
 }  // namespace
