@@ -307,7 +307,10 @@ void CaptureEngine::Deliver() {
       deliveredDelay_ = search_.delaySamples;
       slot_.store(kDelivered, std::memory_order_release);
       recordReady_.store(true, std::memory_order_release);
-      services_.scheduler.Post([this] { AssembleRecord(); });
+      // The message may still be queued when the engine is gone.
+      services_.scheduler.Post([this, alive = std::weak_ptr<char>(alive_)] {
+        if (alive.lock()) AssembleRecord();
+      });
     }
   }
   AfterCompletion(search_, trigger_.mode);

@@ -124,6 +124,8 @@ class CaptureEngine : public AcquisitionControl {
   SearchState search_;
   std::int32_t deliveredPosition_ = 0;
   std::int32_t deliveredDelay_ = 0;
+
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace quillon::acquisition
