@@ -18,6 +18,9 @@ struct TriggerParameters {
   int edge = 0;    // 0 Up, 1 Dn
   std::int32_t levelCounts = 0;
   std::int32_t delaySamples = 0;
+  // A nonzero level has been typed since the document was created: the
+  // oscilloscope shows the trigger markers only then.
+  bool levelMarkerShown = false;
 };
 
 }  // namespace quillon::panel
