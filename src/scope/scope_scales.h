@@ -1,0 +1,58 @@
+#pragma once
+// How the oscilloscope view follows its toolbars: it copies the ranges,
+// multipliers and display type from the oscilloscope lists, rescales its
+// three scroll bars so that the centre of the view stays put when a
+// multiplier changes, handles scrolling, forces or disables the lists that
+// make no sense for the document and type shown, fits the ranges to a newly
+// attached record and sets everything up at the view's initial update.
+//
+// Scroll units: the horizontal range is 0 … (xMult − 1) × 100 (0 … 10 at
+// x1), one unit moving the view by W/100 pixels; the vertical ranges are
+// 0 … (mult + 1) × 100, one unit moving a trace by H/100 pixels.
+#include "document/channel_scale.h"
+#include "panel/value_table.h"
+#include "platform/view_host.h"
+#include "scope/scope_context.h"
+
+namespace quillon::scope {
+
+// Copies the X, A and B range codes and multipliers and the display type from
+// the toolbar selections into the view state. A list without a selection
+// reads as Off (the X multiplier as x1).
+void ReadScopeScales(ScopeContext& context);
+
+// ReadScopeScales, then rescales the scroll bars whose multiplier changed,
+// clears a cursor whose channel range is Off, marks the layout dirty and
+// asks for a paint.
+void ApplyScopeScales(ScopeContext& context);
+
+// Forces and enables the oscilloscope lists for the document's channels and
+// the display type, then applies the scales.
+void UpdateScopeControls(ScopeContext& context);
+
+// Index into a ± range table (ScopeARange or ScopeBRange) of the smallest
+// range covering the channel's full scale; index 0 (Off) is never chosen.
+int FitRangeIndex(const panel::ValueTable& rangeTable, const document::ChannelScale& scale);
+
+// Selects the X range that holds the whole record at x1 and the fitted A and
+// B ranges with their multipliers Off, then UpdateScopeControls.
+void FitScalesToRecord(ScopeContext& context);
+
+// The type list changed: recomputes the document's statistics for the new
+// type, adjusts the ranges the type needs, clears both cursors and updates
+// the controls. Nothing happens when the type did not change.
+void OnScopeTypeChanged(ScopeContext& context);
+
+// Scroll notifications. code: 0 line up/left, 1 line down/right, 2 page up,
+// 3 page down, 4 thumb position, 5 thumb track, 6 top/left, 7 bottom/right,
+// 8 end scroll; pos is the full thumb position (used for code 5 only).
+void OnHScroll(ScopeContext& context, int code, int pos);
+void OnVScroll(ScopeContext& context, int code, int pos, platform::ScrollBarId bar);
+
+// The view's initial update for a new document: hides the vertical scroll
+// bars, resets every scroll position and range, takes the display type from
+// the panel during start-up or fits the scales to the record afterwards, and
+// updates the controls. The point arrays are the view core's business.
+void ScopeInitialUpdate(ScopeContext& context);
+
+}  // namespace quillon::scope
