@@ -11,6 +11,10 @@
 
 namespace quillon::scope {
 
+// The frame's File Close command, which a view posts to itself when it can
+// no longer hold its point lists.
+inline constexpr int kFileCloseCommand = 57602;
+
 struct ScopeContext {
   ScopeViewState& state;
   panel::ParameterToolbars& toolbars;
