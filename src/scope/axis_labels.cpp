@@ -1,0 +1,168 @@
+#include "scope/axis_labels.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "scope/axis_span.h"
+
+namespace quillon::scope {
+
+namespace {
+
+// Labels sit at the start, middle and end of an axis: k = 0, 5, 10 tenths.
+constexpr int kLabelTenths[] = {0, 5, 10};
+
+// Label arithmetic in 64 bits: a scrolled, zoomed axis multiplies a scroll
+// position by a span that may already be scaled by 1000.
+int Hundredths(std::int64_t steps, int span) { return static_cast<int>(steps * span); }
+
+std::string Unit(std::string_view before, int prefix, std::string_view after) {
+  std::string text(before);
+  text += PrefixChar(prefix);
+  text += after;
+  return text;
+}
+
+int Width(const platform::Canvas& canvas, const std::string& text) {
+  return canvas.TextExtent(text).width;
+}
+
+int BelowPlotLabelY(const ScopeViewState& s) {
+  return static_cast<int>(0.25f * s.charHeight + s.plotRect.bottom - 4);
+}
+
+int BelowPlotUnitY(const ScopeViewState& s) {
+  return static_cast<int>(1.15f * s.charHeight + s.plotRect.bottom - 7);
+}
+
+void DrawTimeAxis(platform::Canvas& canvas, ScopeViewState& s) {
+  const platform::Rect& p = s.plotRect;
+  const AxisSpan axis = LabelSpan(s.xCode, s.xMult);
+  s.xLabelSpan = axis.span;
+  s.xLabelPrefix = axis.prefix;
+
+  const int y = BelowPlotLabelY(s);
+  for (int k : kLabelTenths) {
+    const std::string text =
+        FormatAxisLabel(Hundredths(s.hPos + 10 * k, axis.span), axis.decimals);
+    const int w = Width(canvas, text);
+    const int at = p.left + (p.right - p.left) * k / 10;
+    int x = at - w / 2;
+    // Without a value axis on that side the end label stays inside the plot's width.
+    if (k == 0 && s.aCode == 0) x = p.left;
+    if (k == 10 && s.bCode == 0) x = p.right - w;
+    canvas.DrawText({x, y}, text);
+  }
+  const std::string unit = Unit("", axis.prefix, "s");
+  const int w = Width(canvas, unit);
+  canvas.DrawText({s.bCode == 0 ? p.right - w : p.right - w / 2, BelowPlotUnitY(s)}, unit);
+}
+
+void DrawLissajousHorizontalAxis(platform::Canvas& canvas, ScopeViewState& s) {
+  const platform::Rect& p = s.plotRect;
+  const AxisSpan axis = LabelSpan(s.aCode, s.aMult);
+  s.xLabelSpan = axis.span;
+  s.xLabelPrefix = axis.prefix;
+
+  const int y = BelowPlotLabelY(s);
+  for (int k : kLabelTenths) {
+    const int value = Hundredths((k - 5) * 10 - s.aMax / 2 + s.aPos, axis.span);
+    if (!WithinFullScale(value, axis, s.aCode)) continue;
+    const std::string text = FormatAxisLabel(value, axis.decimals);
+    const int w = Width(canvas, text);
+    const int at = p.left + (p.right - p.left) * k / 10;
+    canvas.DrawText({k == 10 ? p.right - w : at - w / 2, y}, text);
+  }
+  const std::string unit = Unit("A(", axis.prefix, "V)");
+  canvas.DrawText({p.right - Width(canvas, unit), BelowPlotUnitY(s)}, unit);
+}
+
+// One vertical value axis; returns its span so the caller stores it.
+struct ValueAxis {
+  std::uint16_t code;
+  int mult;
+  int pos;
+  int max;
+  bool left;  // left of the plot, right-aligned; else right of it
+};
+
+AxisSpan DrawValueAxis(platform::Canvas& canvas, const ScopeViewState& s, const ValueAxis& a,
+                       const std::string& unitBefore, float unitShiftChars) {
+  const platform::Rect& p = s.plotRect;
+  const AxisSpan axis = LabelSpan(a.code, a.mult);
+  auto xFor = [&](int w, float shiftChars) {
+    return a.left ? static_cast<int>(p.left - w + shiftChars * s.charWidth)
+                  : static_cast<int>(0.25f * s.charWidth + p.right);
+  };
+
+  for (int k : kLabelTenths) {
+    const int value = Hundredths(a.max / 2 + 50 - 50 * (k / 5) - a.pos, axis.span);
+    if (!WithinFullScale(value, axis, a.code)) continue;
+    const std::string text = FormatAxisLabel(value, axis.decimals);
+    const int line = p.top + (p.bottom - p.top) * k / 10;
+    canvas.DrawText({xFor(Width(canvas, text), -0.25f), line - s.charHeight / 2}, text);
+  }
+  const std::string unit = Unit(unitBefore, axis.prefix, "V)");
+  canvas.DrawText({xFor(Width(canvas, unit), unitShiftChars), p.top - s.charHeight - 5}, unit);
+  return axis;
+}
+
+std::string_view LeftUnit(int scopeType) {
+  switch (scopeType) {
+    case kSum: return "A+B(";
+    case kDifference: return "A-B(";
+    case kLissajous: return "B(";
+    default: return "A(";
+  }
+}
+
+}  // namespace
+
+std::string FormatAxisLabel(int hundredths, int decimals) {
+  char digits[16];
+  if (hundredths < 0) {
+    std::snprintf(digits, sizeof digits, "-%03d", -hundredths);
+  } else {
+    std::snprintf(digits, sizeof digits, "%03d", hundredths);
+  }
+  const std::string text(digits);
+  const std::string whole = text.substr(0, text.size() - 2);
+  if (decimals <= 0) return whole;
+  return whole + "." + text.substr(text.size() - 2, static_cast<std::size_t>(decimals));
+}
+
+void DrawAxisLabels(platform::Canvas& canvas, ScopeViewState& state, const ScopeMapping&,
+                    const settings::DisplaySettings& display) {
+  const bool lissajous = state.scopeType == kLissajous;
+
+  canvas.SetTextColour(lissajous ? display.channelAColor : display.textColor);
+  if (lissajous) {
+    DrawLissajousHorizontalAxis(canvas, state);
+  } else {
+    DrawTimeAxis(canvas, state);
+  }
+
+  if (state.aCode != 0) {
+    canvas.SetTextColour(display.channelAColor);
+    const ValueAxis left = lissajous
+                               ? ValueAxis{state.bCode, state.bMult, state.bPos, state.bMax, true}
+                               : ValueAxis{state.aCode, state.aMult, state.aPos, state.aMax, true};
+    // The longer Sum and Difference units start further right to stay on screen.
+    const bool combined = state.scopeType == kSum || state.scopeType == kDifference;
+    const AxisSpan axis = DrawValueAxis(canvas, state, left, std::string(LeftUnit(state.scopeType)),
+                                        combined ? 1.25f : -0.25f);
+    state.aLabelSpan = axis.span;
+    state.aLabelPrefix = axis.prefix;
+  }
+
+  if (state.bCode != 0 && !lissajous) {
+    canvas.SetTextColour(display.channelBColor);
+    const AxisSpan axis = DrawValueAxis(
+        canvas, state, ValueAxis{state.bCode, state.bMult, state.bPos, state.bMax, false}, "B(", 0);
+    state.bLabelSpan = axis.span;
+    state.bLabelPrefix = axis.prefix;
+  }
+}
+
+}  // namespace quillon::scope
