@@ -172,11 +172,13 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
     const auto held = static_cast<int>(std::min(s.pointsA.size(), s.pointsB.size()));
     if (needed > std::min(s.capacity, held)) {
       if (ReplacePointArrays(s, needed)) break;
-      ui.Standard(platform::StandardMessage::OutOfMemory);
-      display.drawMode = settings::DrawMode::OnePointPerColumn;
-      // Once is enough: a Lissajous pattern needs all its points whatever
-      // the draw mode, and would otherwise ask again for ever.
-      if (fellBack || !ReplacePointArrays(s, ScopeViewState::kDefaultCapacity)) return;
+      if (!fellBack) {
+        ui.Standard(platform::StandardMessage::OutOfMemory);
+        display.drawMode = settings::DrawMode::OnePointPerColumn;
+      }
+      // One retry: a Lissajous pattern needs all its points whatever the
+      // draw mode, and would otherwise ask again for ever.
+      if (!ReplacePointArrays(s, ScopeViewState::kDefaultCapacity) || fellBack) return;
       fellBack = true;
       continue;
     }
