@@ -7,6 +7,7 @@
 #include "panel/control_ids.h"
 #include "panel/number_format.h"
 #include "panel/range_code.h"
+#include "panel/selected_value.h"
 
 namespace quillon::panel {
 
@@ -14,17 +15,6 @@ namespace {
 
 constexpr int kAmplitudeSpectrum = 0;
 constexpr int kPhaseSpectrum = 1;
-
-// The value behind a list's selection; 0 when it has none.
-std::int32_t SelectedValue(const ParameterToolbars& toolbars, const PanelSettings& panel,
-                           int controlId) {
-  const auto table = toolbars.TableOf(controlId, panel);
-  if (!table) return 0;
-  const ValueTable& t = panel.tables[*table];
-  const int index = toolbars.Control(controlId).selection;
-  if (index < 0 || index >= static_cast<int>(t.values.size())) return 0;
-  return t.values[static_cast<std::size_t>(index)];
-}
 
 std::uint32_t ToPoints(long long n) {
   return static_cast<std::uint32_t>(
@@ -35,7 +25,8 @@ std::uint32_t ToPoints(long long n) {
 void ShowLength(ParameterToolbars& toolbars, const PanelSettings& panel, std::uint32_t n) {
   const std::vector<std::int32_t>& lengths = panel.tables[TableId::RecordLength].values;
   const auto it = std::find(lengths.begin(), lengths.end(), static_cast<std::int64_t>(n));
-  toolbars.Select(ids::kRecordLength, it == lengths.end() ? -1 : static_cast<int>(it - lengths.begin()));
+  toolbars.Select(ids::kRecordLength,
+                  it == lengths.end() ? -1 : static_cast<int>(it - lengths.begin()));
   toolbars.SetText(ids::kRecordLength, std::to_string(n));
 }
 

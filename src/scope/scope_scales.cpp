@@ -6,6 +6,7 @@
 
 #include "panel/control_ids.h"
 #include "panel/range_code.h"
+#include "panel/selected_value.h"
 
 namespace quillon::scope {
 
@@ -15,20 +16,16 @@ using platform::ScrollBarId;
 namespace {
 
 // Indices into the oscilloscope lists that the rules below force.
-constexpr int kOff = 0;      // A/B range and A/B multiplier lists
-constexpr int kTimesOne = 0; // X multiplier list
+constexpr int kOff = 0;       // A/B range and A/B multiplier lists
+constexpr int kTimesOne = 0;  // X multiplier list
 
-// The value behind a list's selection in the table it shows; 0 without one.
 std::int32_t SelectedValue(const ScopeContext& c, int controlId) {
-  const auto table = c.toolbars.TableOf(controlId, c.instrument.panel);
-  if (!table) return 0;
-  const panel::ValueTable& t = c.instrument.panel.tables[*table];
-  const int index = c.toolbars.Control(controlId).selection;
-  if (index < 0 || index >= static_cast<int>(t.values.size())) return 0;
-  return t.values[static_cast<std::size_t>(index)];
+  return panel::SelectedValue(c.toolbars, c.instrument.panel, controlId);
 }
 
-int Selection(const ScopeContext& c, int controlId) { return c.toolbars.Control(controlId).selection; }
+int Selection(const ScopeContext& c, int controlId) {
+  return c.toolbars.Control(controlId).selection;
+}
 
 void ClearCursorsOn(ScopeViewState& s, int channel) {
   for (Cursor* cursor : {&s.cursor1, &s.cursor2}) {
@@ -44,10 +41,10 @@ void RescaleHorizontal(ScopeContext& c) {
   if (s.xMult == oldMult) return;
   const int newMax = s.xMult == 1 ? 10 : s.xMult * 100 - 100;
   c.host.SetScrollRange(ScrollBarId::Horizontal, 0, newMax);
-  const float u = (static_cast<float>(s.hPos) / static_cast<float>(s.hMax) *
-                       static_cast<float>(oldMult - 1) +
-                   0.5f) /
-                  static_cast<float>(oldMult);
+  const float u =
+      (static_cast<float>(s.hPos) / static_cast<float>(s.hMax) * static_cast<float>(oldMult - 1) +
+       0.5f) /
+      static_cast<float>(oldMult);
   int pos = 0;
   if (s.xMult != 1) {
     pos = static_cast<int>((u * static_cast<float>(s.xMult) - 0.5f) /
@@ -69,8 +66,8 @@ void RescaleVertical(ScopeContext& c, ScrollBarId bar, int mult, int& pos, int& 
   c.host.SetScrollRange(bar, 0, newMax);
   int newPos = newMax / 2;
   if (d != 1) {
-    const float f = static_cast<float>(pos - max / 2) / static_cast<float>(max) *
-                    static_cast<float>(d);
+    const float f =
+        static_cast<float>(pos - max / 2) / static_cast<float>(max) * static_cast<float>(d);
     newPos = static_cast<int>(static_cast<float>(newMax) *
                                   (static_cast<float>(mult) * f / static_cast<float>(d - 1)) /
                                   static_cast<float>(mult + 1) +
@@ -99,14 +96,29 @@ void ForceOff(ScopeContext& c, int controlId) {
 // New position of a scroll bar for a notification; false: nothing changes.
 bool ScrollTarget(int code, int thumb, int pos, int min, int max, int& target) {
   switch (code) {
-    case 0: target = pos - 10; break;
-    case 1: target = pos + 10; break;
-    case 2: target = pos - max / 10; break;
-    case 3: target = pos + max / 10; break;
-    case 5: target = thumb; break;
-    case 6: target = min; break;
-    case 7: target = max; break;
-    default: return false;  // thumb position, end scroll
+    case 0:
+      target = pos - 10;
+      break;
+    case 1:
+      target = pos + 10;
+      break;
+    case 2:
+      target = pos - max / 10;
+      break;
+    case 3:
+      target = pos + max / 10;
+      break;
+    case 5:
+      target = thumb;
+      break;
+    case 6:
+      target = min;
+      break;
+    case 7:
+      target = max;
+      break;
+    default:
+      return false;  // thumb position, end scroll
   }
   target = std::clamp(target, min, max);
   return true;
@@ -202,10 +214,9 @@ int FitRangeIndex(const panel::ValueTable& rangeTable, const document::ChannelSc
   // Both sides in picovolts: a full scale is stored as a mantissa times
   // 10^(code − 12) volts, a range code's prefix index counts thousands of
   // picovolts.
-  const double fullScale =
-      std::max(std::abs(static_cast<double>(scale.fullScaleMax)),
-               std::abs(static_cast<double>(scale.fullScaleMin))) *
-      std::pow(10.0, scale.exponentCode);
+  const double fullScale = std::max(std::abs(static_cast<double>(scale.fullScaleMax)),
+                                    std::abs(static_cast<double>(scale.fullScaleMin))) *
+                           std::pow(10.0, scale.exponentCode);
   const int count = static_cast<int>(rangeTable.values.size());
   for (int i = 1; i < count; ++i) {
     const auto code = static_cast<panel::RangeCode>(rangeTable.values[static_cast<std::size_t>(i)]);
@@ -228,8 +239,8 @@ void FitScalesToRecord(ScopeContext& c) {
   int xIndex = xRanges.Count() - 1;  // a record never outlasts the longest range
   for (int i = 0; i < xRanges.Count(); ++i) {
     const auto code = static_cast<panel::RangeCode>(xRanges.values[static_cast<std::size_t>(i)]);
-    const double limit = (panel::Mantissa(code) + 0.00001) *
-                         std::pow(10.0, 3 * (panel::ExponentCode(code) - 4));
+    const double limit =
+        (panel::Mantissa(code) + 0.00001) * std::pow(10.0, 3 * (panel::ExponentCode(code) - 4));
     if (static_cast<double>(doc.recordDuration) < limit) {
       xIndex = i;
       break;

@@ -1,0 +1,15 @@
+#pragma once
+// The number behind a toolbar list's selection, looked up in the table the
+// list shows under the panel (range code, multiplier, hertz, bits, points…).
+#include <cstdint>
+
+#include "panel/panel_settings.h"
+#include "panel/parameter_toolbars.h"
+
+namespace quillon::panel {
+
+// 0 when the list has no selection or the control shows no table.
+std::int32_t SelectedValue(const ParameterToolbars& toolbars, const PanelSettings& panel,
+                           int controlId);
+
+}  // namespace quillon::panel
