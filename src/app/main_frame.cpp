@@ -14,10 +14,12 @@
 #include "app/command_ids.h"
 #include "app/notes_dialog.h"
 #include "app/pane_widget.h"
+#include "app/parameter_handlers.h"
 #include "app/parameter_toolbars_widget.h"
 #include "document/document_template.h"
 #include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
+#include "scope/scope_scales.h"
 
 namespace quillon::app {
 
@@ -32,6 +34,7 @@ CMainFrame::CMainFrame(panel::Instrument& instrument, FrameServices services)
   CreateParameterToolbars();
   LoadFilesAtCreation();
   CreateSoundEngines();
+  CreateParameterHandlers();
   autoRunPending_ = instrument_.display.autoRunAtStartup;
   resize(960, 720);
   UpdateCommandUi();
@@ -44,7 +47,10 @@ CMainFrame::~CMainFrame() {
   toolbars_.SetHandler(nullptr);
 }
 
-void CMainFrame::AttachDocument(document::CLumetraDoc* document) { document_ = document; }
+void CMainFrame::AttachDocument(document::CLumetraDoc* document) {
+  document_ = document;
+  scopeView_->View().AttachDocument(document);
+}
 
 // --- creation -------------------------------------------------------------
 
@@ -56,7 +62,8 @@ void CMainFrame::CreateSplitter() {
   const auto post = [this](int commandId) {
     services_.scheduler.Post([this, commandId] { OnCommand(commandId); });
   };
-  scopeView_ = new ScopePane(instrument_, post, splitter_);
+  scopeView_ = new ScopePane(instrument_, toolbars_, services_.ui, post,
+                             [this] { ShowFirstScopeToolbar(); }, splitter_);
   scopeView_->setObjectName(QStringLiteral("scopePane"));
   spectrumView_ = new SpectrumPane(instrument_, post, splitter_);
   spectrumView_->setObjectName(QStringLiteral("spectrumPane"));
@@ -283,6 +290,16 @@ void CMainFrame::TogglePair(int& pair, ToolbarId first, ToolbarId second) {
   }
 }
 
+void CMainFrame::ShowFirstScopeToolbar() {
+  toolbars_.SetVisible(ToolbarId::Scope1, true);
+  toolbars_.SetVisible(ToolbarId::Scope2, false);
+  toolbars_.SetVisible(ToolbarId::Spectrum1, false);
+  toolbars_.SetVisible(ToolbarId::Spectrum2, false);
+  scopePairShown_ = 1;
+  spectrumPairShown_ = 0;
+  UpdateCommandUi();
+}
+
 void CMainFrame::SwitchPair(int& pair, ToolbarId hide, ToolbarId show, int newPair) {
   toolbars_.SetVisible(hide, false);
   toolbars_.SetVisible(show, true);
@@ -297,6 +314,7 @@ void CMainFrame::ApplyPanelToFrame() {
   instrument_.newDocumentFlag = true;
   ApplyInstrumentVisibility();
   if (document_ != nullptr) document_->ApplySamplingParameters(toolbars_);
+  scope::ApplyScopeScales(scopeView_->Context());
   UpdateAllViews();
   UpdateControlEnabling();
   UpdateCommandUi();
@@ -373,15 +391,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 // --- parameter controls ------------------------------------------------------
 
 void CMainFrame::OnSelectionChange(int controlId) {
-  if (controlId == panel::ids::kTriggerMode || controlId == panel::ids::kSamplingChannels) {
-    UpdateControlEnabling();
-  }
-  RestartCaptureFor(controlId);
+  handlers_->OnSelectionChange(controlId);
   UpdateCommandUi();
 }
 
-void CMainFrame::OnTextChange(int controlId) { RestartCaptureFor(controlId); }
-void CMainFrame::OnFocusChange(int, bool) {}
+void CMainFrame::OnTextChange(int controlId) { handlers_->OnTextChange(controlId); }
+void CMainFrame::OnFocusChange(int controlId, bool gained) { handlers_->OnFocusChange(controlId, gained); }
 
 // --- settings, help, about -------------------------------------------------
 

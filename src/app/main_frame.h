@@ -33,6 +33,7 @@ class CLumetraDoc;
 
 namespace quillon::app {
 
+class ParameterHandlers;
 class ParameterToolbarsWidget;
 class ScopePane;
 class SpectrumPane;
@@ -144,6 +145,8 @@ class CMainFrame : public QMainWindow,
   void OnSpectrumPane();
   void TogglePair(int& pair, panel::ToolbarId first, panel::ToolbarId second);
   void SwitchPair(int& pair, panel::ToolbarId hide, panel::ToolbarId show, int newPair);
+  // A tap on the oscilloscope brings its first toolbar forward.
+  void ShowFirstScopeToolbar();
   void LoadFilesAtCreation();
   void OnFileOpen();
   bool SaveDocumentTo(const std::string& path);
@@ -157,8 +160,7 @@ class CMainFrame : public QMainWindow,
   void OnAbout();
   void RunStop();
   void CreateSoundEngines();
-  // A trigger or sampling control changed: a running capture restarts.
-  void RestartCaptureFor(int controlId);
+  void CreateParameterHandlers();
 
   FrameState State() const;
   bool GeneratorShowsSignal() const;
@@ -189,6 +191,7 @@ class CMainFrame : public QMainWindow,
   std::string soundDeviceName_;
   std::unique_ptr<acquisition::CaptureEngine> capture_;
   std::unique_ptr<generator::PlaybackEngine> playback_;
+  std::unique_ptr<ParameterHandlers> handlers_;
 };
 
 }  // namespace quillon::app

@@ -4,9 +4,11 @@
 #include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app/pane_widget.h"
+#include "app/parameter_handlers.h"
 #include "document/generator_display.h"
 #include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
+#include "scope/scope_scales.h"
 
 namespace quillon::app {
 
@@ -25,12 +27,22 @@ void CMainFrame::CreateSoundEngines() {
 
 int CMainFrame::ScopeType() const { return scopeView_->ScopeType(); }
 
-void CMainFrame::ShowNewRecord() { UpdateAllViews(); }
+void CMainFrame::ShowNewRecord() {
+  scopeView_->View().State().layoutDirty = true;
+  UpdateAllViews();
+}
 
-void CMainFrame::RestartCaptureFor(int controlId) {
-  if (controlId >= panel::ids::kTriggerMode && controlId <= panel::ids::kRecordLength) {
-    capture_->RequestRestart();
-  }
+void CMainFrame::CreateParameterHandlers() {
+  ParameterHandlers::Hooks hooks;
+  hooks.activeDocument = [this] { return document_; };
+  hooks.requestRestart = [this] { capture_->RequestRestart(); };
+  hooks.updateAllViews = [this] { UpdateAllViews(); };
+  hooks.scopeXRangeCode = [this] { return scopeView_->View().State().xCode; };
+  hooks.scopeTakesRanges = [this] { scope::ApplyScopeScales(scopeView_->Context()); };
+  hooks.updateScopeControls = [this] { scope::UpdateScopeControls(scopeView_->Context()); };
+  hooks.scopeTypeChanged = [this] { scope::OnScopeTypeChanged(scopeView_->Context()); };
+  hooks.updateControlEnabling = [this] { UpdateControlEnabling(); };
+  handlers_ = std::make_unique<ParameterHandlers>(toolbars_, instrument_, std::move(hooks));
 }
 
 // --- the generator's signal in the oscilloscope ------------------------------
@@ -42,16 +54,26 @@ void CMainFrame::StopCaptureIfRunning() {
 }
 
 void CMainFrame::EnterGeneratorDisplay(const generator::OutputFormat& format) {
+  scope::ScopeContext& scope = scopeView_->Context();
+  scope.generatorShowsSignal = true;
   document::SelectGeneratorSampling(toolbars_, instrument_, format);
   UpdateControlEnabling();
-  if (!scopeShown_) OnCommand(cmd::kScopePane);
+  if (!scopeShown_) {
+    toolbars_.Select(panel::ids::kScopeType, 0);
+    OnCommand(cmd::kScopePane);
+    scope::UpdateScopeControls(scope);
+  }
   if (document_ != nullptr) document::DescribeGeneratedRecord(*document_, toolbars_, format);
+  if (scopeShown_) scope::FitScalesToRecord(scope);
   UpdateAllViews();
   UpdateCommandUi();
 }
 
 void CMainFrame::LeaveGeneratorDisplay() {
+  scope::ScopeContext& scope = scopeView_->Context();
+  scope.generatorShowsSignal = false;
   UpdateControlEnabling();
+  if (scopeShown_) scope::UpdateScopeControls(scope);
   UpdateAllViews();
   UpdateCommandUi();
 }
@@ -60,6 +82,7 @@ void CMainFrame::ShowBufferInDocument(std::span<const std::uint8_t> frames,
                                       const generator::OutputFormat& format) {
   if (document_ == nullptr) return;
   document::ShowBufferInDocument(*document_, frames, format, ScopeType());
+  scopeView_->View().State().layoutDirty = true;
   UpdateAllViews();
 }
 

@@ -1,8 +1,14 @@
 #include "app/pane_widget.h"
 
+#include <QAbstractSlider>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 #include "platform/qt/qimage_canvas.h"
+#include "scope/scope_scales.h"
+#include "scope/scope_taps.h"
 
 namespace quillon::app {
 
@@ -14,7 +20,7 @@ PaneWidget::PaneWidget(panel::Instrument& instrument, std::function<void(int)> p
   setMinimumSize(0, 0);
 }
 
-void PaneWidget::Draw(platform::Canvas& canvas) const {
+void PaneWidget::Draw(platform::Canvas& canvas) {
   const auto& display = instrument_.display;
   const platform::Size size = canvas.Extent();
   canvas.FillRect({0, 0, size.width, size.height}, display.backgroundColor);
@@ -32,18 +38,57 @@ void PaneWidget::paintEvent(QPaintEvent*) {
   if (drawn_) drawn_();
 }
 
+ScopePane::ScopePane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars,
+                     platform::Ui& ui, std::function<void(int)> postCommand,
+                     std::function<void()> onTap, QWidget* parent)
+    : PaneWidget(instrument, std::move(postCommand), parent),
+      ui_(ui),
+      onTap_(std::move(onTap)),
+      view_(toolbars, instrument, *this, ui) {}
+
 void ScopePane::OnInitialUpdate() {
-  if (instrument_.startupPhase < 2) {
-    ++instrument_.startupPhase;
-    scopeType_ = instrument_.panel.tables[panel::TableId::ScopeTypeTable].current;
-  } else {
-    scopeType_ = 0;
-  }
+  scope::ScopeInitialUpdate(view_.Context());
   update();
 }
 
-std::string ScopePane::Title() const {
-  return scopeType_ == 3 ? "LISSAJOUS PATTERN" : "WAVEFORM";
+std::string ScopePane::Title() const { return scope::ScopeTitle(ScopeType(), nullptr); }
+
+void ScopePane::Draw(platform::Canvas& canvas) { view_.OnDraw(canvas); }
+
+void ScopePane::resizeEvent(QResizeEvent* event) {
+  PaneWidget::resizeEvent(event);
+  view_.OnSize();
+}
+
+void ScopePane::mousePressEvent(QMouseEvent* event) {
+  const bool left = event->button() == Qt::LeftButton;
+  if (!left && event->button() != Qt::RightButton) return;
+  if (onTap_) onTap_();
+  const QPoint at = event->position().toPoint();
+  scope::OnLButtonDown(view_.Context(), at.x(), at.y(), !left || ui_.CapsLockOn());
+}
+
+// Qt's slider actions as the view's scroll codes: line up 0, line down 1,
+// page up 2, page down 3, thumb track 5, top 6, bottom 7.
+void ScopePane::OnScroll(platform::ScrollBarId bar, int action, int position) {
+  int code = -1;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: code = 0; break;
+    case QAbstractSlider::SliderSingleStepAdd: code = 1; break;
+    case QAbstractSlider::SliderPageStepSub: code = 2; break;
+    case QAbstractSlider::SliderPageStepAdd: code = 3; break;
+    case QAbstractSlider::SliderMove: code = 5; break;
+    case QAbstractSlider::SliderToMinimum: code = 6; break;
+    case QAbstractSlider::SliderToMaximum: code = 7; break;
+    default: return;
+  }
+  if (bar == platform::ScrollBarId::Horizontal) {
+    scope::OnHScroll(view_.Context(), code, position);
+  } else {
+    scope::OnVScroll(view_.Context(), code, position, bar);
+  }
+  // The view set the bar where its rules put it; Qt moves it there now.
+  Bar(bar)->setSliderPosition(ScrollPos(bar));
 }
 
 void SpectrumPane::OnInitialUpdate() {

@@ -11,7 +11,10 @@
 
 #include "panel/instrument.h"
 #include "platform/canvas.h"
+#include "panel/parameter_toolbars.h"
 #include "platform/qt/view_widget.h"
+#include "platform/ui.h"
+#include "scope/lumetra_view.h"
 #include "spectrum/spectrum_analysis.h"
 
 namespace quillon::app {
@@ -23,8 +26,9 @@ class PaneWidget : public platform::qt::ViewWidget {
 
   virtual void OnInitialUpdate() = 0;
   virtual std::string Title() const = 0;
-  // Draws the pane's picture; the widget copies it to the screen.
-  void Draw(platform::Canvas& canvas) const;
+  // Draws the pane's picture; the widget copies it to the screen. Until an
+  // instrument draws its own, the background and the title.
+  virtual void Draw(platform::Canvas& canvas);
   // Called after every paint: the record shown has been drawn.
   void SetDrawnCallback(std::function<void()> drawn) { drawn_ = std::move(drawn); }
 
@@ -36,16 +40,31 @@ class PaneWidget : public platform::qt::ViewWidget {
   std::function<void()> drawn_;
 };
 
+// The oscilloscope pane: the window of the oscilloscope view. Paints, size
+// changes, taps and scroll bar moves go to the view; a left press is a tap,
+// and so is a right press with cursor 2 as its target (Caps Lock chooses it
+// otherwise), since a desktop mouse has that button.
 class ScopePane : public PaneWidget {
   Q_OBJECT
  public:
-  using PaneWidget::PaneWidget;
+  ScopePane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars, platform::Ui& ui,
+            std::function<void(int)> postCommand, std::function<void()> onTap, QWidget* parent);
   void OnInitialUpdate() override;
   std::string Title() const override;
-  int ScopeType() const { return scopeType_; }
+  void Draw(platform::Canvas& canvas) override;
+  int ScopeType() const { return view_.State().scopeType; }
+  scope::CLumetraView& View() { return view_; }
+  scope::ScopeContext& Context() { return view_.Context(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void OnScroll(platform::ScrollBarId bar, int action, int position) override;
 
  private:
-  int scopeType_ = 0;
+  platform::Ui& ui_;
+  std::function<void()> onTap_;
+  scope::CLumetraView view_;
 };
 
 class SpectrumPane : public PaneWidget {

@@ -11,6 +11,7 @@ int RunPanel(const Arguments& args);
 int RunGenerate(const Arguments& args);
 int RunPlay(const Arguments& args);
 int RunCapture(const Arguments& args);
+int RunRender(const Arguments& args);
 int RunDevices(const Arguments& args);
 
 }  // namespace quillon::cli

@@ -17,6 +17,7 @@ class LoadedDocument {
   ~LoadedDocument();
 
   const document::CLumetraDoc& Doc() const { return *doc_; }
+  document::CLumetraDoc& Doc() { return *doc_; }
 
  private:
   struct NoFrame;

@@ -28,6 +28,7 @@ int Dispatch(std::string_view command, const Arguments& args) {
   if (command == "generate") return quillon::cli::RunGenerate(args);
   if (command == "play") return quillon::cli::RunPlay(args);
   if (command == "capture") return quillon::cli::RunCapture(args);
+  if (command == "render") return quillon::cli::RunRender(args);
   if (command == "devices") return quillon::cli::RunDevices(args);
   std::fprintf(stderr, "quillon-cli: the %s command is not available in this version\n",
                std::string(command).c_str());

@@ -53,6 +53,14 @@ int InkIn(const QImage& image, const QRect& area) {
   return ink;
 }
 
+// How many pixels of the area have exactly this colour.
+int PixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == colour;
+  return n;
+}
+
 TEST(EndToEnd, TheWindowShowsMenuButtonsToolbarsAndTwoPanesAfterTheSplash) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -88,18 +96,19 @@ TEST(EndToEnd, TheWindowShowsMenuButtonsToolbarsAndTwoPanesAfterTheSplash) {
   QImage image(png);
   ASSERT_FALSE(image.isNull());
   // What the inventory lists is really painted: the menu and every button
-  // and toolbar carry ink, each pane is white with its title near the top.
+  // and toolbar carry ink; the oscilloscope draws its grid and labels; the
+  // spectrum pane, still a placeholder, is white with its title at the top.
   EXPECT_GT(InkIn(image, GeometryOf("menu|" + inv.All("menubar").at(0))), 50);
   for (const auto& b : inv.All("button")) EXPECT_GT(InkIn(image, GeometryOf(b)), 20) << b;
   for (const auto& t : inv.All("toolbar")) EXPECT_GT(InkIn(image, GeometryOf(t)), 500) << t;
-  for (const auto& p : panes) {
-    const QRect pane = GeometryOf(p);
-    EXPECT_GT(pane.height(), 100) << p;
-    EXPECT_EQ(image.pixelColor(pane.center()), QColor(Qt::white)) << p;
-    EXPECT_GT(InkIn(image, QRect(pane.left(), pane.top(), pane.width(), 30)), 30) << p;
-    EXPECT_EQ(InkIn(image, QRect(pane.left(), pane.top() + 40, pane.width(), pane.height() - 50)), 0)
-        << p;
-  }
+  for (const auto& p : panes) EXPECT_GT(GeometryOf(p).height(), 100) << p;
+  EXPECT_GT(PixelsOf(image, GeometryOf(panes[0]), QColor(0, 255, 0)), 500);  // the green grid
+  const QRect spectrum = GeometryOf(panes[1]);
+  EXPECT_EQ(image.pixelColor(spectrum.center()), QColor(Qt::white));
+  EXPECT_GT(InkIn(image, QRect(spectrum.left(), spectrum.top(), spectrum.width(), 30)), 30);
+  EXPECT_EQ(InkIn(image, QRect(spectrum.left(), spectrum.top() + 40, spectrum.width(),
+                               spectrum.height() - 50)),
+            0);
   // Stacked: oscilloscope above, spectrum analyzer below.
   EXPECT_LT(GeometryOf(panes[0]).bottom(), GeometryOf(panes[1]).top());
 }

@@ -33,10 +33,11 @@ TEST(CliHelp, UsageErrorsExitWithTwoAndPrintTheUsage) {
   }
 }
 
-TEST(CliHelp, ACommandNotYetAvailableFailsClearly) {
-  const auto run = RunCli("render x.wav");
+TEST(CliHelp, APaneNotYetDrawableFailsClearly) {
+  const auto run = RunCli("render x.wav --spectrum s.png");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "quillon-cli: the render command is not available in this version\n");
+  EXPECT_NE(run.err.find("The spectrum analyzer pane cannot be rendered in this version."), std::string::npos)
+      << run.err;
 }
 
 }  // namespace
