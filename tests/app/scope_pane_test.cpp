@@ -1,0 +1,61 @@
+// The real frame offscreen opens a WAV file written by sox, and the
+// oscilloscope pane shows its trace: channel A's colour where the sine runs,
+// up to its peaks and through the middle, and nowhere beyond its peaks.
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/pane_widget.h"
+#include "app_fixture.h"
+
+namespace quillon::app {
+namespace {
+
+using testing::AppRig;
+
+int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == colour;
+  return n;
+}
+
+TEST(ScopePane, AnOpenedWavShowsItsTraceInChannelAsColourWhereTheSignalIs) {
+  if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
+  AppRig rig(/*autoRun=*/false);
+  rig.StartAndShow();
+  const std::string wav = rig.folder.path + "sine.wav";
+  // 10 ms of a full-scale 1 kHz sine: ten periods across the default 10 ms screen.
+  ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 -b 16 " + wav + " synth 0.01 sine 1000 2>/dev/null").c_str()), 0);
+  rig.Frame().resize(900, 700);
+  ASSERT_TRUE(rig.Frame().OpenDocument(wav));
+  QApplication::processEvents();
+
+  ScopePane* pane = rig.Frame().ScopeView();
+  const QImage image = pane->grab().toImage();
+  const scope::ScopeViewState& state = pane->View().State();
+  const platform::Rect plot = state.plotRect;
+  ASSERT_GT(plot.bottom - plot.top, 100);
+  const QColor blue(0, 0, 255);  // the default channel A colour, 0x00FF0000 as BBGGRR
+  const float peak = rig.app->Document()->statistics.maxA;  // sox's sine peaks near 0.7 V
+  ASSERT_GT(peak, 0.5f);
+  EXPECT_NEAR(rig.app->Document()->statistics.rmsA, peak / std::sqrt(2.0f), 0.01);
+  // Rows of the ±1 V screen: the trace reaches the rows of ±peak, ten times
+  // each, crosses the middle, and leaves the rows beyond the peak empty.
+  const int height = plot.bottom - plot.top;
+  const auto row = [&](float volts) { return plot.top + static_cast<int>((1 - volts) / 2 * height); };
+  const auto band = [&](float from, float to) {
+    return QRect(plot.left + 1, row(to), plot.right - plot.left - 2, row(from) - row(to));
+  };
+  EXPECT_GT(CountColour(image, band(peak - 0.05f, peak + 0.02f), blue), 20);
+  EXPECT_GT(CountColour(image, band(-peak - 0.02f, -peak + 0.05f), blue), 20);
+  EXPECT_GT(CountColour(image, band(-0.1f, 0.1f), blue), 20);
+  EXPECT_EQ(CountColour(image, band(peak + 0.05f, 0.98f), blue), 0);
+}
+
+}  // namespace
+}  // namespace quillon::app
