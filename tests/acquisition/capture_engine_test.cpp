@@ -55,7 +55,9 @@ TEST(CaptureEngine, RepeatModeRecordsStartAtTheTriggerAndThrottleToEverySevenTic
     ExpectContiguous(rig->recordsB[r], r);
     // The throttle lets one through every seven 30 ms ticks; the record
     // itself comes with the next trigger after that.
-    if (r > 0) EXPECT_GT(rig->recordTimes[r] - rig->recordTimes[r - 1], 180) << r;
+    if (r > 0) {
+      EXPECT_GT(rig->recordTimes[r] - rig->recordTimes[r - 1], 180) << r;
+    }
   }
   EXPECT_EQ(rig->devices.Clicks(), 1);
   rig->engine->RunStop();
