@@ -19,6 +19,7 @@
 #include "document/document_template.h"
 #include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
+#include "panel/trigger_enabling.h"
 #include "scope/scope_scales.h"
 
 namespace quillon::app {
@@ -335,13 +336,7 @@ void CMainFrame::ApplyInstrumentVisibility() {
 
 void CMainFrame::UpdateControlEnabling() {
   namespace ids = panel::ids;
-  const bool triggerOn = toolbars_.Control(ids::kTriggerMode).selection != 0;
-  const bool twoChannels = toolbars_.Control(ids::kSamplingChannels).selection == 1;
-  for (int id : {ids::kTriggerEdge, ids::kTriggerLevel, ids::kTriggerLevelSpin, ids::kTriggerDelay,
-                 ids::kTriggerDelaySpin}) {
-    toolbars_.Enable(id, triggerOn);
-  }
-  toolbars_.Enable(ids::kTriggerSource, triggerOn && twoChannels);
+  panel::ApplyTriggerEnabling(toolbars_);
 
   const bool free = !GeneratorShowsSignal();
   for (int id : {ids::kTriggerMode, ids::kSamplingFrequency, ids::kSamplingChannels,

@@ -1,5 +1,7 @@
 #include "app/parameter_handlers.h"
 
+#include "panel/trigger_enabling.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -117,15 +119,8 @@ void ParameterHandlers::OnFocusChange(int controlId, bool gained) {
 }
 
 void ParameterHandlers::OnTriggerMode() {
-  const int mode = toolbars_.Control(ids::kTriggerMode).selection;
-  const bool on = mode != kModeNone;
-  for (int id : {ids::kTriggerEdge, ids::kTriggerLevel, ids::kTriggerLevelSpin, ids::kTriggerDelay,
-                 ids::kTriggerDelaySpin}) {
-    toolbars_.Enable(id, on);
-  }
-  toolbars_.Enable(ids::kTriggerSource,
-                   on && toolbars_.Control(ids::kSamplingChannels).selection == kChannelsAB);
-  instrument_.trigger.mode = mode;
+  panel::ApplyTriggerEnabling(toolbars_);
+  instrument_.trigger.mode = toolbars_.Control(ids::kTriggerMode).selection;
   Call(hooks_.updateControlEnabling);
   RestartAndRefresh();
 }
