@@ -1,31 +1,15 @@
 #pragma once
-// DecimalScale: a mantissa and an exponent code biased by 12, the value being
-// mantissa × 10^(code − 12). It describes the sample interval and each
-// channel's full-scale voltage, and is stored so in WAV documents.
-#include <cstdint>
+// The decimal scales of the record, by their document names; the rules live
+// in platform/decimal_scale.h, shared with the generator's files.
+#include "platform/decimal_scale.h"
 
 namespace quillon::document {
 
-struct IntervalScale {
-  std::uint16_t mantissa = 0;  // above 6553, at most 65535
-  std::uint8_t code = 12;
-};
-
-// Sample interval 1/rate normalised to the largest mantissa that fits 16
-// bits: 44100 Hz → 22675 × 10^−9 s (code 3).
-IntervalScale IntervalFromRate(std::uint32_t samplesPerSecond);
-
-struct FullScale {
-  std::int32_t max = 1;  // mantissa of the voltage at the top count
-  std::int32_t min = -1; // mantissa of the voltage at the bottom count
-  std::uint8_t code = 12;
-};
-
-// Full scale ±v from a calibration voltage in millivolts, both mantissas
-// within ±3276.7: 1000 mV → +1000/−1000, code 9 (that is ±1 V).
-FullScale FullScaleFromMillivolts(float millivolts);
-
-// mantissa × 10^(code − 12), in double.
-double DecimalValue(double mantissa, int code);
+using platform::DecimalValue;
+using platform::FullScale;
+using platform::FullScaleFromMillivolts;
+using platform::IntervalFromFileRate;
+using platform::IntervalFromRate;
+using platform::IntervalScale;
 
 }  // namespace quillon::document

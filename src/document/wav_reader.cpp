@@ -40,23 +40,6 @@ constexpr std::size_t kFormatBytes = 16;
 constexpr std::size_t kChannelBlockBytes = 6;
 constexpr std::size_t kChunkHeaderBytes = 8;
 
-// The sample interval of a file's rate. Unlike the one the sampling toolbar
-// gives, the loop stops at exactly 6553.5, and a mantissa that would not fit
-// 16 bits is brought down by tenths.
-IntervalScale IntervalFromFileRate(std::uint32_t samplesPerSecond) {
-  float t = 1.0f / static_cast<float>(samplesPerSecond);
-  int code = 12;
-  while (t < 6553.5f && code > 0) {
-    t *= 10.0f;
-    --code;
-  }
-  while (t > 65535.0f && code < 255) {
-    t *= 0.1f;
-    ++code;
-  }
-  return {static_cast<std::uint16_t>(t), static_cast<std::uint8_t>(code)};
-}
-
 class WavReader {
  public:
   WavReader(ByteSource& in, std::string_view name) : in_(in), name_(name) {}

@@ -1,6 +1,6 @@
 #include "generator/generator_wav_layout.h"
 
-#include <cmath>
+#include "platform/decimal_scale.h"
 
 namespace quillon::generator {
 namespace {
@@ -62,13 +62,13 @@ std::string WavTrailer(const OutputFormat& format, const settings::CalibrationSe
   Put(out, "IBIN");
   Put32(out, InfoBinaryBytes(format));
   Put8(out, stereo ? 3 : 1);
-  const GeneratorInterval interval = GeneratorIntervalFromRate(format.samplesPerSec);
+  const platform::IntervalScale interval = platform::IntervalFromFileRate(format.samplesPerSec);
   Put16(out, interval.mantissa);
   Put8(out, interval.code);
   // Both channels carry the output's full scale, whatever their amplitudes.
   const float outputMax =
       format.bitsPerSample == 8 ? calibration.outputMax8 : calibration.outputMax16;
-  const GeneratorFullScale scale = GeneratorFullScaleFromMillivolts(outputMax);
+  const platform::FullScale scale = platform::FullScaleFromMillivolts(outputMax);
   for (int channel = 0; channel < (stereo ? 2 : 1); ++channel) {
     Put8(out, format.bitsPerSample);
     Put16(out, static_cast<std::uint16_t>(scale.max));
@@ -79,40 +79,6 @@ std::string WavTrailer(const OutputFormat& format, const settings::CalibrationSe
   Put(out, "ICMT");
   Put32(out, 0);  // no notes, but the chunk is always there
   return out;
-}
-
-GeneratorInterval GeneratorIntervalFromRate(std::uint32_t samplesPerSec) {
-  if (samplesPerSec == 0) return {0, 12};
-  float t = 1.0f / static_cast<float>(samplesPerSec);
-  int code = 12;
-  while (t < 6553.5f && code > 0) {
-    t = t * 10;
-    --code;
-  }
-  while (t > 65535.0f && code < 255) {
-    t = static_cast<float>(t * 0.1);
-    ++code;
-  }
-  return {static_cast<std::uint16_t>(t), static_cast<std::uint8_t>(code)};
-}
-
-GeneratorFullScale GeneratorFullScaleFromMillivolts(float millivolts) {
-  // A calibration of zero, below zero or no number would never leave the
-  // loops; such an output reads as ±1 V.
-  if (!(millivolts > 0.0f) || !std::isfinite(millivolts)) return {1, -1, 12};
-  float v = millivolts;
-  int code = 9;
-  while (v < 3276.7) {
-    v = v * 10;
-    --code;
-  }
-  while (v > 3276.7) {
-    v = static_cast<float>(v * 0.1);
-    ++code;
-  }
-  if (code < 0) return {1, -1, 12};
-  return {static_cast<std::int16_t>(v), static_cast<std::int16_t>(-v),
-          static_cast<std::uint8_t>(code)};
 }
 
 }  // namespace quillon::generator

@@ -27,19 +27,4 @@ std::string WavHeader(const OutputFormat& format, std::uint32_t dataBytes);
 std::string WavTrailer(const OutputFormat& format, const settings::CalibrationSettings& calibration,
                        std::uint32_t dataBytes);
 
-struct GeneratorInterval {
-  std::uint16_t mantissa = 0;
-  std::uint8_t code = 12;
-};
-// 1/rate as mantissa × 10^(code − 12) s, the mantissa above 6553.5.
-GeneratorInterval GeneratorIntervalFromRate(std::uint32_t samplesPerSec);
-
-struct GeneratorFullScale {
-  std::int16_t max = 0;
-  std::int16_t min = 0;
-  std::uint8_t code = 9;
-};
-// ±millivolts as mantissas within ±3276.7 and a code (1000 mV → ±1000, 9).
-GeneratorFullScale GeneratorFullScaleFromMillivolts(float millivolts);
-
 }  // namespace quillon::generator

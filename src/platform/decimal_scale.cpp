@@ -1,8 +1,8 @@
-#include "document/decimal_scale.h"
+#include "platform/decimal_scale.h"
 
 #include <cmath>
 
-namespace quillon::document {
+namespace quillon::platform {
 namespace {
 
 // Both mantissas of a full scale stay within ±kFullScaleLimit so they fit 16 bits.
@@ -23,6 +23,21 @@ IntervalScale IntervalFromRate(std::uint32_t samplesPerSecond) {
   while (t <= kIntervalLimit && code > 0) {
     t *= 10.0f;
     --code;
+  }
+  return {static_cast<std::uint16_t>(t), static_cast<std::uint8_t>(code)};
+}
+
+IntervalScale IntervalFromFileRate(std::uint32_t samplesPerSecond) {
+  if (samplesPerSecond == 0) return {0, 12};
+  float t = 1.0f / static_cast<float>(samplesPerSecond);
+  int code = 12;
+  while (t < kIntervalLimit && code > 0) {
+    t *= 10.0f;
+    --code;
+  }
+  while (t > 65535.0f && code < 255) {
+    t *= 0.1f;
+    ++code;
   }
   return {static_cast<std::uint16_t>(t), static_cast<std::uint8_t>(code)};
 }
@@ -54,4 +69,4 @@ double DecimalValue(double mantissa, int code) {
   return mantissa * std::pow(10.0, code - 12);
 }
 
-}  // namespace quillon::document
+}  // namespace quillon::platform
