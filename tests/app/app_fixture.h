@@ -1,6 +1,7 @@
 #pragma once
 // A whole instrument on simulated seams: virtual-time scheduler, scripted
-// dialogs, simulated sound devices on the same clock hearing a 1 kHz sine.
+// dialogs, simulated sound devices on the same clock hearing a 1 kHz sine
+// (or the loopback pair).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,6 +16,7 @@
 #include "app/main_frame.h"
 #include "document/lumetra_doc.h"
 #include "platform/sim/scripted_ui.h"
+#include "platform/sim/loopback_sound_devices.h"
 #include "platform/sim/signal_source.h"
 #include "platform/sim/sim_scheduler.h"
 #include "platform/sim/sim_sound_devices.h"
@@ -33,10 +35,13 @@ struct ProgramFolder {
 };
 
 struct AppRig {
-  explicit AppRig(bool autoRun = true) {
+  // onLoopback: the loopback pair instead of the simulated sine input.
+  explicit AppRig(bool autoRun = true, bool onLoopback = false) {
     instrument.display.autoRunAtStartup = autoRun;
+    platform::SoundDevices& sound = onLoopback ? static_cast<platform::SoundDevices&>(loopback)
+                                               : static_cast<platform::SoundDevices&>(devices);
     app = std::make_unique<CLumetraApp>(
-        instrument, CLumetraApp::Services{scheduler, ui, devices,
+        instrument, CLumetraApp::Services{scheduler, ui, sound,
                                           [this](const std::string& url) {
                                             openedUrls.push_back(url);
                                             return helpStarts;
@@ -59,6 +64,7 @@ struct AppRig {
         return 0.5 * std::sin(2 * 3.14159265358979 * 1000.0 * static_cast<double>(frame) / rate);
       }),
       &scheduler};
+  platform::sim::LoopbackSoundDevices loopback{&scheduler};
   std::vector<std::string> openedUrls;
   bool helpStarts = true;
   std::unique_ptr<CLumetraApp> app;

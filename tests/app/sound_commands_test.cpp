@@ -84,5 +84,36 @@ TEST_F(SoundCommandsTest, TheGeneratorShownInTheOscilloscopeTakesOverTheSampling
   EXPECT_TRUE(rig.ui.messages.empty());
 }
 
+// Without sound hardware the program runs on the loopback pair: with the
+// generator playing, Run/Stop monitoring records its tone.
+TEST(SoundCommandsOnLoopback, TheOscilloscopeRecordsTheGeneratorsTone) {
+  AppRig rig(/*autoRun=*/false, /*onLoopback=*/true);
+  rig.StartAndShow();
+  CMainFrame& frame = rig.Frame();
+  rig.loopback.Input().SetAfterEvent([&] { frame.Capture().WaitIdle(); });
+  frame.OnCommand(cmd::kRunStopOutput);  // the default 1 kHz sine at full scale
+  frame.OnCommand(cmd::kRunStop);
+  ASSERT_TRUE(frame.Playback().Running());
+  ASSERT_TRUE(frame.Capture().Running());
+  for (int i = 0; i < 10; ++i) {
+    rig.scheduler.RunFor(100);
+    QApplication::processEvents();
+  }
+  const document::CLumetraDoc& doc = *rig.app->Document();
+  ASSERT_EQ(doc.sampleCount, 441u);
+  // 441 points at 44100 Hz hold ten periods: ten rising crossings of the
+  // middle, counting the trigger at the first sample.
+  int rises = 0;
+  for (std::size_t i = 1; i < doc.sampleCount; ++i) {
+    rises += doc.channelA.samples[i - 1] < 32768 && doc.channelA.samples[i] >= 32768;
+  }
+  EXPECT_NEAR(rises, 10, 1);
+  EXPECT_NEAR(doc.statistics.maxA, 1.0, 0.01);
+  frame.OnCommand(cmd::kRunStop);
+  frame.OnCommand(cmd::kRunStopOutput);
+  rig.loopback.Input().SetAfterEvent({});
+  EXPECT_TRUE(rig.ui.messages.empty());
+}
+
 }  // namespace
 }  // namespace quillon::app
