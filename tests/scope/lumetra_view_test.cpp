@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/fake_document_host.h"
+#include "eight_bit_record.h"
 #include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/sim/fake_view_host.h"
@@ -32,15 +33,7 @@ class LumetraViewTest : public testing::Test {
     s.xCode = k200ms;
     s.aCode = kPlusMinus1V;
     s.bCode = kPlusMinus1V;
-    for (auto* channel : {&doc.channelA, &doc.channelB}) {
-      channel->bits = 8;
-      channel->fullScaleMax = 1;
-      channel->fullScaleMin = -1;
-      channel->exponentCode = 12;
-    }
-    doc.zeroLevelA = 128;
-    doc.zeroLevelB = 128;
-    doc.channelMask = 3;
+    UseEightBitOneVoltChannels(doc);
     doc.intervalMantissa = 100;
     doc.intervalCode = 6;
     doc.sampleCount = 10000;

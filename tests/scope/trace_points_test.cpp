@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/fake_document_host.h"
+#include "eight_bit_record.h"
 #include "panel/instrument.h"
 #include "platform/sim/fake_view_host.h"
 #include "platform/sim/scripted_ui.h"
@@ -29,15 +30,7 @@ class TracePointsTest : public testing::Test {
     state.xCode = k200ms;
     state.aCode = kPlusMinus1V;
     state.bCode = kPlusMinus1V;
-    for (auto* channel : {&doc.channelA, &doc.channelB}) {
-      channel->bits = 8;
-      channel->fullScaleMax = 1;
-      channel->fullScaleMin = -1;
-      channel->exponentCode = 12;
-    }
-    doc.zeroLevelA = 128;
-    doc.zeroLevelB = 128;
-    doc.channelMask = 3;
+    UseEightBitOneVoltChannels(doc);
     SetRecord(1000, 128 + 64, 128 - 64);
   }
 
