@@ -1,10 +1,10 @@
 #include "scope/axis_labels.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
-#include "scope/axis_span.h"
+#include "plot/axis_label_text.h"
+#include "plot/axis_span.h"
 
 namespace quillon::scope {
 
@@ -19,7 +19,7 @@ int Hundredths(std::int64_t steps, int span) { return static_cast<int>(steps * s
 
 std::string Unit(std::string_view before, int prefix, std::string_view after) {
   std::string text(before);
-  text += PrefixChar(prefix);
+  text += plot::PrefixChar(prefix);
   text += after;
   return text;
 }
@@ -38,14 +38,14 @@ int BelowPlotUnitY(const ScopeViewState& s) {
 
 void DrawTimeAxis(platform::Canvas& canvas, ScopeViewState& s) {
   const platform::Rect& p = s.plotRect;
-  const AxisSpan axis = LabelSpan(s.xCode, s.xMult);
+  const plot::AxisSpan axis = plot::LabelSpan(s.xCode, s.xMult);
   s.xLabelSpan = axis.span;
   s.xLabelPrefix = axis.prefix;
 
   const int y = BelowPlotLabelY(s);
   for (int k : kLabelTenths) {
     const std::string text =
-        FormatAxisLabel(Hundredths(s.hPos + 10 * k, axis.span), axis.decimals);
+        plot::FormatAxisLabel(Hundredths(s.hPos + 10 * k, axis.span), axis.decimals);
     const int w = Width(canvas, text);
     const int at = p.left + (p.right - p.left) * k / 10;
     int x = at - w / 2;
@@ -61,15 +61,15 @@ void DrawTimeAxis(platform::Canvas& canvas, ScopeViewState& s) {
 
 void DrawLissajousHorizontalAxis(platform::Canvas& canvas, ScopeViewState& s) {
   const platform::Rect& p = s.plotRect;
-  const AxisSpan axis = LabelSpan(s.aCode, s.aMult);
+  const plot::AxisSpan axis = plot::LabelSpan(s.aCode, s.aMult);
   s.xLabelSpan = axis.span;
   s.xLabelPrefix = axis.prefix;
 
   const int y = BelowPlotLabelY(s);
   for (int k : kLabelTenths) {
     const int value = Hundredths((k - 5) * 10 - s.aMax / 2 + s.aPos, axis.span);
-    if (!WithinFullScale(value, axis, s.aCode)) continue;
-    const std::string text = FormatAxisLabel(value, axis.decimals);
+    if (!plot::WithinFullScale(value, axis, s.aCode)) continue;
+    const std::string text = plot::FormatAxisLabel(value, axis.decimals);
     const int w = Width(canvas, text);
     const int at = p.left + (p.right - p.left) * k / 10;
     canvas.DrawText({k == 10 ? p.right - w : at - w / 2, y}, text);
@@ -87,10 +87,10 @@ struct ValueAxis {
   bool left;  // left of the plot, right-aligned; else right of it
 };
 
-AxisSpan DrawValueAxis(platform::Canvas& canvas, const ScopeViewState& s, const ValueAxis& a,
+plot::AxisSpan DrawValueAxis(platform::Canvas& canvas, const ScopeViewState& s, const ValueAxis& a,
                        const std::string& unitBefore, float unitShiftChars) {
   const platform::Rect& p = s.plotRect;
-  const AxisSpan axis = LabelSpan(a.code, a.mult);
+  const plot::AxisSpan axis = plot::LabelSpan(a.code, a.mult);
   auto xFor = [&](int w, float shiftChars) {
     return a.left ? static_cast<int>(p.left - w + shiftChars * s.charWidth)
                   : static_cast<int>(0.25f * s.charWidth + p.right);
@@ -98,8 +98,8 @@ AxisSpan DrawValueAxis(platform::Canvas& canvas, const ScopeViewState& s, const 
 
   for (int k : kLabelTenths) {
     const int value = Hundredths(a.max / 2 + 50 - 50 * (k / 5) - a.pos, axis.span);
-    if (!WithinFullScale(value, axis, a.code)) continue;
-    const std::string text = FormatAxisLabel(value, axis.decimals);
+    if (!plot::WithinFullScale(value, axis, a.code)) continue;
+    const std::string text = plot::FormatAxisLabel(value, axis.decimals);
     const int line = p.top + (p.bottom - p.top) * k / 10;
     canvas.DrawText({xFor(Width(canvas, text), -0.25f), line - s.charHeight / 2}, text);
   }
@@ -119,19 +119,6 @@ std::string_view LeftUnit(int scopeType) {
 
 }  // namespace
 
-std::string FormatAxisLabel(int hundredths, int decimals) {
-  char digits[16];
-  if (hundredths < 0) {
-    std::snprintf(digits, sizeof digits, "-%03d", -hundredths);
-  } else {
-    std::snprintf(digits, sizeof digits, "%03d", hundredths);
-  }
-  const std::string text(digits);
-  const std::string whole = text.substr(0, text.size() - 2);
-  if (decimals <= 0) return whole;
-  return whole + "." + text.substr(text.size() - 2, static_cast<std::size_t>(decimals));
-}
-
 void DrawAxisLabels(platform::Canvas& canvas, ScopeViewState& state, const ScopeMapping&,
                     const settings::DisplaySettings& display) {
   const bool lissajous = state.scopeType == kLissajous;
@@ -150,7 +137,7 @@ void DrawAxisLabels(platform::Canvas& canvas, ScopeViewState& state, const Scope
                                : ValueAxis{state.aCode, state.aMult, state.aPos, state.aMax, true};
     // The longer Sum and Difference units start further right to stay on screen.
     const bool combined = state.scopeType == kSum || state.scopeType == kDifference;
-    const AxisSpan axis = DrawValueAxis(canvas, state, left, std::string(LeftUnit(state.scopeType)),
+    const plot::AxisSpan axis = DrawValueAxis(canvas, state, left, std::string(LeftUnit(state.scopeType)),
                                         combined ? 1.25f : -0.25f);
     state.aLabelSpan = axis.span;
     state.aLabelPrefix = axis.prefix;
@@ -158,7 +145,7 @@ void DrawAxisLabels(platform::Canvas& canvas, ScopeViewState& state, const Scope
 
   if (state.bCode != 0 && !lissajous) {
     canvas.SetTextColour(display.channelBColor);
-    const AxisSpan axis = DrawValueAxis(
+    const plot::AxisSpan axis = DrawValueAxis(
         canvas, state, ValueAxis{state.bCode, state.bMult, state.bPos, state.bMax, false}, "B(", 0);
     state.bLabelSpan = axis.span;
     state.bLabelPrefix = axis.prefix;

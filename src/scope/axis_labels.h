@@ -5,18 +5,12 @@
 // (channel B). Each axis gets labels at its start, middle and end; value
 // labels beyond the range's full scale are left out, so they disappear when
 // the view is scrolled past it.
-#include <string>
-
 #include "platform/canvas.h"
 #include "scope/scope_mapping.h"
 #include "scope/scope_view_state.h"
 #include "settings/display_settings.h"
 
 namespace quillon::scope {
-
-// A label value in hundredths of its unit with `decimals` (0…2) decimals:
-// (50, 2) → "0.50", (−150, 1) → "-1.5", (2500, 0) → "25".
-std::string FormatAxisLabel(int hundredths, int decimals);
 
 // Draws all three axes for the current layout (plotRect, charWidth,
 // charHeight), scales and scroll positions, and stores each drawn axis's

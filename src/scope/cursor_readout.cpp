@@ -3,7 +3,7 @@
 #include <string>
 
 #include "panel/number_format.h"
-#include "scope/plot_text.h"
+#include "plot/plot_text.h"
 
 namespace quillon::scope {
 
@@ -56,13 +56,13 @@ void DrawCursors(platform::Canvas& canvas, ScopeViewState& state, const ScopeMap
     const std::string text = std::string(lissajous ? "A2-A1=" : "T2-T1=") +
                              panel::FormatWithPrefix(dt) + (lissajous ? "V;" : "s;") + "B2-B1=" +
                              panel::FormatWithPrefix(dv) + "V";
-    DrawCentredOnPlot(canvas, state.plotRect, y, text);
+    plot::DrawCentredOnPlot(canvas, state.plotRect, y, text);
   } else if (c1.channel != 0 || c2.channel != 0) {
     const Cursor& only = c1.channel != 0 ? c1 : c2;
     canvas.SetTextColour(ChannelColour(only.channel, display));
     const std::string text = panel::FormatWithPrefix(only.t) + (lissajous ? "V " : "s ") +
                              panel::FormatWithPrefix(only.v) + "V";
-    DrawCentredOnPlot(canvas, state.plotRect, y, text);
+    plot::DrawCentredOnPlot(canvas, state.plotRect, y, text);
   }
 }
 

@@ -47,9 +47,9 @@ float ScopeMapping::Origin(int channel) const {
 }
 
 int ScopeMapping::TimeToX(float t) const {
-  if (s_.scopeType == kLissajous) return TruncateToInt(Origin(1) + t / VoltsPerPixel(1) + 0.00001f);
+  if (s_.scopeType == kLissajous) return plot::TruncateToInt(Origin(1) + t / VoltsPerPixel(1) + 0.00001f);
   const float secondsPerPixel = rx_ / static_cast<float>(NonZero(s_.xMult)) / static_cast<float>(w_);
-  return TruncateToInt(static_cast<float>(s_.plotRect.left) + t / secondsPerPixel + 0.00001f - off_);
+  return plot::TruncateToInt(static_cast<float>(s_.plotRect.left) + t / secondsPerPixel + 0.00001f - off_);
 }
 
 float ScopeMapping::XToTime(int x) const {
@@ -60,7 +60,7 @@ float ScopeMapping::XToTime(int x) const {
 
 int ScopeMapping::VoltsToY(int channel, float v) const {
   if (s_.scopeType == kLissajous) channel = 2;
-  return TruncateToInt(Origin(channel) - v / VoltsPerPixel(channel) + 0.00001f);
+  return plot::TruncateToInt(Origin(channel) - v / VoltsPerPixel(channel) + 0.00001f);
 }
 
 float ScopeMapping::YToVolts(int channel, int y) const {

@@ -6,22 +6,13 @@
 // powers of ten in double, truncation toward zero.
 #include <cstdint>
 
+#include "plot/pixel.h"
 #include "scope/scope_view_state.h"
 
 namespace quillon::scope {
 
 // value(code) of a range code in volts or seconds (0 for Off).
 double RangeValue(std::uint16_t code);
-
-// Truncation toward zero into a pixel coordinate. Values beyond ±10^9
-// (and NaN, from a scale that is Off) are pinned there instead of being
-// undefined, so nothing drawn far off screen can overflow.
-inline int TruncateToInt(float v) {
-  constexpr float kLimit = 1.0e9f;
-  if (!(v > -kLimit)) return -1000000000;
-  if (v > kLimit) return 1000000000;
-  return static_cast<int>(v);
-}
 
 class ScopeMapping {
  public:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "panel/number_format.h"
-#include "scope/plot_text.h"
+#include "plot/plot_text.h"
 
 namespace quillon::scope {
 
@@ -24,7 +24,7 @@ void DrawStatisticsLines(platform::Canvas& canvas, const ScopeViewState& state,
                          const settings::DisplaySettings& display) {
   if (state.cursor1.channel != 0 || state.cursor2.channel != 0) return;
 
-  const platform::Rect& plot = state.plotRect;
+  const platform::Rect& p = state.plotRect;
   const int h = state.charHeight;
   // With both channels on, the two lines stack; with one, it sits just above the plot.
   const bool bothOn = state.aCode != 0 && state.bCode != 0;
@@ -32,12 +32,12 @@ void DrawStatisticsLines(platform::Canvas& canvas, const ScopeViewState& state,
 
   if (state.countA >= 2) {
     canvas.SetTextColour(display.channelAColor);
-    DrawCentredOnPlot(canvas, plot, bothOn ? plot.top - 2 * h + 4 : plot.top - h - 2,
+    plot::DrawCentredOnPlot(canvas, p, bothOn ? p.top - 2 * h + 4 : p.top - h - 2,
                       StatisticsText(state.statsMode, s.maxA, s.minA, s.meanA, s.rmsA));
   }
   if (state.countB >= 2) {
     canvas.SetTextColour(display.channelBColor);
-    DrawCentredOnPlot(canvas, plot, bothOn ? plot.top - h + 1 : plot.top - h - 2,
+    plot::DrawCentredOnPlot(canvas, p, bothOn ? p.top - h + 1 : p.top - h - 2,
                       StatisticsText(state.statsMode, s.maxB, s.minB, s.meanB, s.rmsB));
   }
 }

@@ -61,7 +61,7 @@ struct Placement {
   float spp = 1;  // samples per pixel column
   float origin = 0;
   float ppc = 0;  // pixels per count, signed
-  int Coordinate(float counts) const { return TruncateToInt(origin + counts * ppc); }
+  int Coordinate(float counts) const { return plot::TruncateToInt(origin + counts * ppc); }
 };
 
 // One interpolated point per column, until the columns run past the record.
@@ -71,9 +71,9 @@ int OnePointPerColumn(const S& signal, const Placement& p, int n, std::span<Poin
   const int columns = std::min(p.w, static_cast<int>(out.size()));
   for (int k = 0; k < columns; ++k) {
     const float t = (static_cast<float>(k) + p.off) * p.spp;
-    const int i0 = TruncateToInt(t);
+    const int i0 = plot::TruncateToInt(t);
     if (i0 >= n - 1) return k;
-    const int i1 = std::min(TruncateToInt(t + 1), n - 1);
+    const int i1 = std::min(plot::TruncateToInt(t + 1), n - 1);
     out[k] = {p.left + k, p.Coordinate(signal.Interpolated(t, i0, i1))};
   }
   return columns;
@@ -84,17 +84,17 @@ int OnePointPerColumn(const S& signal, const Placement& p, int n, std::span<Poin
 template <class S>
 int EverySample(const S& signal, const Placement& p, int n, std::span<Point> out) {
   const float start = p.off * p.spp;
-  const int first = std::max(TruncateToInt(start + 1), 1);
+  const int first = std::max(plot::TruncateToInt(start + 1), 1);
   if (first > n - 1 || out.size() < 2) return 0;
-  const int s0 = TruncateToInt(start);
-  out[0] = {p.left, p.Coordinate(signal.Interpolated(start, s0, std::min(TruncateToInt(start + 1), n - 1)))};
+  const int s0 = plot::TruncateToInt(start);
+  out[0] = {p.left, p.Coordinate(signal.Interpolated(start, s0, std::min(plot::TruncateToInt(start + 1), n - 1)))};
 
   const int last = static_cast<int>(std::min<std::int64_t>(
       n - 1, static_cast<std::int64_t>(first) + static_cast<std::int64_t>(out.size()) - 2));
   const float left = static_cast<float>(p.left);
   Point* point = out.data() + 1;
   for (int i = first; i <= last; ++i, ++point) {
-    const int x = TruncateToInt(static_cast<float>(i) / p.spp + left - p.off);
+    const int x = plot::TruncateToInt(static_cast<float>(i) / p.spp + left - p.off);
     if (x > p.right) {
       const float end = (p.off + static_cast<float>(p.w)) * p.spp;
       *point = {p.right, p.Coordinate(signal.Interpolated(end, i - 1, i))};
@@ -167,7 +167,7 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
     needed = s.decimate != 0
                  ? map.Width()
                  : static_cast<int>(std::min<std::int64_t>(
-                       n, TruncateToInt(static_cast<float>(n / static_cast<std::uint32_t>(xMult)) / r + 10)));
+                       n, plot::TruncateToInt(static_cast<float>(n / static_cast<std::uint32_t>(xMult)) / r + 10)));
 
     const auto held = static_cast<int>(std::min(s.pointsA.size(), s.pointsB.size()));
     if (needed > std::min(s.capacity, held)) {

@@ -40,7 +40,7 @@ void DrawTriggerMarkers(platform::Canvas& canvas, ScopeViewState& state,
   const float samplesPerPixel = mapping.RangeX() / mapping.Width() / xMult *
                                 static_cast<float>(instrument.sampling.samplesPerSecond);
   state.triggerX =
-      TruncateToInt(p.left - trigger.delaySamples / samplesPerPixel - mapping.Offset());
+      plot::TruncateToInt(p.left - trigger.delaySamples / samplesPerPixel - mapping.Offset());
   if (p.left <= state.triggerX && state.triggerX <= p.right) {
     canvas.SetPen(platform::PenStyle::Solid, colour);
     canvas.MoveTo({state.triggerX, p.top});

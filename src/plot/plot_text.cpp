@@ -1,6 +1,6 @@
-#include "scope/plot_text.h"
+#include "plot/plot_text.h"
 
-namespace quillon::scope {
+namespace quillon::plot {
 
 void DrawCentredOnPlot(platform::Canvas& canvas, const platform::Rect& plot, int y,
                        std::string_view text) {
@@ -8,4 +8,4 @@ void DrawCentredOnPlot(platform::Canvas& canvas, const platform::Rect& plot, int
   canvas.DrawText({(plot.left + plot.right) / 2 - width / 2, y}, text);
 }
 
-}  // namespace quillon::scope
+}  // namespace quillon::plot

@@ -7,7 +7,7 @@
 // top label is 25000 (250.00 mV).
 #include "panel/range_code.h"
 
-namespace quillon::scope {
+namespace quillon::plot {
 
 struct AxisSpan {
   int span = 0;      // the screen's span in units of prefix
@@ -26,4 +26,4 @@ bool WithinFullScale(int hundredths, const AxisSpan& axis, panel::RangeCode code
 // The prefix letter of an index: p n u m (blank) k M.
 char PrefixChar(int prefix);
 
-}  // namespace quillon::scope
+}  // namespace quillon::plot

@@ -1,9 +1,9 @@
-#include "scope/axis_span.h"
+#include "plot/axis_span.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace quillon::scope {
+namespace quillon::plot {
 
 AxisSpan LabelSpan(panel::RangeCode code, int multiplier) {
   const int m = multiplier == 0 ? 1 : multiplier;
@@ -35,4 +35,4 @@ char PrefixChar(int prefix) {
   return kPrefixes[std::clamp(prefix, 0, 6)];
 }
 
-}  // namespace quillon::scope
+}  // namespace quillon::plot

@@ -5,11 +5,11 @@
 
 #include "platform/canvas.h"
 
-namespace quillon::scope {
+namespace quillon::plot {
 
 // Draws text in the canvas's current text colour with its top at y and its
 // middle at (plot.left + plot.right) / 2 (plot corners inclusive, pixels).
 void DrawCentredOnPlot(platform::Canvas& canvas, const platform::Rect& plot, int y,
                        std::string_view text);
 
-}  // namespace quillon::scope
+}  // namespace quillon::plot
