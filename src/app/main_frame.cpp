@@ -59,14 +59,14 @@ void CMainFrame::CreateSplitter() {
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->setObjectName(QStringLiteral("splitter"));
   splitter_->setChildrenCollapsible(true);
-  // A pane's commands reach the frame through the event loop, as posted messages.
-  const auto post = [this](int commandId) {
-    services_.scheduler.Post([this, commandId] { OnCommand(commandId); });
-  };
-  scopeView_ = new ScopePane(instrument_, toolbars_, services_.ui, post,
+  // What a pane posts (its commands among them) reaches the frame through
+  // the event loop.
+  const auto post = [this](platform::Scheduler::Task task) { services_.scheduler.Post(std::move(task)); };
+  const auto run = [this](int commandId) { OnCommand(commandId); };
+  scopeView_ = new ScopePane(instrument_, toolbars_, services_.ui, post, run,
                              [this] { ShowFirstScopeToolbar(); }, splitter_);
   scopeView_->setObjectName(QStringLiteral("scopePane"));
-  spectrumView_ = new SpectrumPane(instrument_, post, splitter_);
+  spectrumView_ = new SpectrumPane(instrument_, post, run, splitter_);
   spectrumView_->setObjectName(QStringLiteral("spectrumPane"));
   splitter_->addWidget(scopeView_);
   splitter_->addWidget(spectrumView_);

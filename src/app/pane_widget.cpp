@@ -12,9 +12,9 @@
 
 namespace quillon::app {
 
-PaneWidget::PaneWidget(panel::Instrument& instrument, std::function<void(int)> postCommand,
-                       QWidget* parent)
-    : ViewWidget(std::move(postCommand), parent), instrument_(instrument) {
+PaneWidget::PaneWidget(panel::Instrument& instrument, std::function<void(Task)> post,
+                       std::function<void(int)> runCommand, QWidget* parent)
+    : ViewWidget(std::move(post), std::move(runCommand), parent), instrument_(instrument) {
   // The whole pane is painted from the off-screen picture: no erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(0, 0);
@@ -39,9 +39,10 @@ void PaneWidget::paintEvent(QPaintEvent*) {
 }
 
 ScopePane::ScopePane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars,
-                     platform::Ui& ui, std::function<void(int)> postCommand,
-                     std::function<void()> onTap, QWidget* parent)
-    : PaneWidget(instrument, std::move(postCommand), parent),
+                     platform::Ui& ui, std::function<void(Task)> post,
+                     std::function<void(int)> runCommand, std::function<void()> onTap,
+                     QWidget* parent)
+    : PaneWidget(instrument, std::move(post), std::move(runCommand), parent),
       ui_(ui),
       onTap_(std::move(onTap)),
       view_(toolbars, instrument, *this, ui) {}
@@ -56,7 +57,7 @@ std::string ScopePane::Title() const { return scope::ScopeTitle(ScopeType(), nul
 void ScopePane::Draw(platform::Canvas& canvas) { view_.OnDraw(canvas); }
 
 void ScopePane::resizeEvent(QResizeEvent* event) {
-  PaneWidget::resizeEvent(event);
+  ViewWidget::resizeEvent(event);
   view_.OnSize();
 }
 
@@ -68,27 +69,12 @@ void ScopePane::mousePressEvent(QMouseEvent* event) {
   scope::OnLButtonDown(view_.Context(), at.x(), at.y(), !left || ui_.CapsLockOn());
 }
 
-// Qt's slider actions as the view's scroll codes: line up 0, line down 1,
-// page up 2, page down 3, thumb track 5, top 6, bottom 7.
-void ScopePane::OnScroll(platform::ScrollBarId bar, int action, int position) {
-  int code = -1;
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: code = 0; break;
-    case QAbstractSlider::SliderSingleStepAdd: code = 1; break;
-    case QAbstractSlider::SliderPageStepSub: code = 2; break;
-    case QAbstractSlider::SliderPageStepAdd: code = 3; break;
-    case QAbstractSlider::SliderMove: code = 5; break;
-    case QAbstractSlider::SliderToMinimum: code = 6; break;
-    case QAbstractSlider::SliderToMaximum: code = 7; break;
-    default: return;
-  }
+void ScopePane::OnScroll(platform::ScrollBarId bar, platform::ScrollCode code, int position) {
   if (bar == platform::ScrollBarId::Horizontal) {
     scope::OnHScroll(view_.Context(), code, position);
   } else {
     scope::OnVScroll(view_.Context(), code, position, bar);
   }
-  // The view set the bar where its rules put it; Qt moves it there now.
-  Bar(bar)->setSliderPosition(ScrollPos(bar));
 }
 
 void SpectrumPane::OnInitialUpdate() {

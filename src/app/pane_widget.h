@@ -22,7 +22,8 @@ namespace quillon::app {
 class PaneWidget : public platform::qt::ViewWidget {
   Q_OBJECT
  public:
-  PaneWidget(panel::Instrument& instrument, std::function<void(int)> postCommand, QWidget* parent);
+  PaneWidget(panel::Instrument& instrument, std::function<void(Task)> post,
+             std::function<void(int)> runCommand, QWidget* parent);
 
   virtual void OnInitialUpdate() = 0;
   virtual std::string Title() const = 0;
@@ -48,7 +49,8 @@ class ScopePane : public PaneWidget {
   Q_OBJECT
  public:
   ScopePane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars, platform::Ui& ui,
-            std::function<void(int)> postCommand, std::function<void()> onTap, QWidget* parent);
+            std::function<void(Task)> post, std::function<void(int)> runCommand,
+            std::function<void()> onTap, QWidget* parent);
   void OnInitialUpdate() override;
   std::string Title() const override;
   void Draw(platform::Canvas& canvas) override;
@@ -59,7 +61,7 @@ class ScopePane : public PaneWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void OnScroll(platform::ScrollBarId bar, int action, int position) override;
+  void OnScroll(platform::ScrollBarId bar, platform::ScrollCode code, int position) override;
 
  private:
   platform::Ui& ui_;

@@ -1,8 +1,11 @@
 #pragma once
 // The ViewHost of a view drawn into a picture rather than a window (the
 // CLI's PNG output): a client area of a set size whose scroll bars keep
-// their ranges and positions but are never seen.
+// their ranges and positions but are never seen. Posted tasks wait until
+// RunPosted.
 #include <array>
+#include <deque>
+#include <functional>
 
 #include "platform/view_host.h"
 
@@ -31,11 +34,22 @@ class PictureViewHost : public ViewHost {
   void SetScrollPos(ScrollBarId bar, int pos) override { Of(bar).pos = pos; }
   int ScrollPos(ScrollBarId bar) const override { return bars[static_cast<int>(bar)].pos; }
   void PostCommand(int) override {}
+  void PostTask(std::function<void()> task) override { tasks.push_back(std::move(task)); }
+
+  // Runs the posted tasks, and those they post, in order.
+  void RunPosted() {
+    while (!tasks.empty()) {
+      std::function<void()> task = std::move(tasks.front());
+      tasks.pop_front();
+      task();
+    }
+  }
 
   Bar& Of(ScrollBarId bar) { return bars[static_cast<int>(bar)]; }
 
   Size client;
   std::array<Bar, 3> bars{};
+  std::deque<std::function<void()>> tasks;
 };
 
 }  // namespace quillon::platform

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panel/number_format.h"
+#include "plot/plot_lines.h"
 #include "plot/plot_text.h"
 
 namespace quillon::scope {
@@ -18,7 +19,7 @@ void DrawCursor(platform::Canvas& canvas, Cursor& cursor, const char* number, bo
                 const settings::DisplaySettings& display) {
   const platform::Rect& p = state.plotRect;
   const std::uint32_t colour = ChannelColour(cursor.channel, display);
-  canvas.SetPen(platform::PenStyle::Solid, colour ^ 0xFFFFFFu);
+  canvas.SetPen(platform::PenStyle::Solid, plot::CursorColour(colour));
   cursor.x = mapping.TimeToX(cursor.t);
   // A Lissajous cursor's v is channel B's volts on the vertical axis.
   cursor.y = mapping.VoltsToY(lissajous ? 2 : cursor.channel, cursor.v);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/title_notes.h"
+#include "plot/plot_lines.h"
 #include "scope/axis_labels.h"
 #include "scope/cursor_readout.h"
 #include "scope/scope_layout.h"
@@ -16,37 +18,8 @@ namespace quillon::scope {
 using platform::PenStyle;
 using platform::Point;
 
-namespace {
-
-constexpr int kGridDivisions = 4;
-
-void AppendLatin1(std::string& out, const std::string& text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (byte >> 6));
-      out += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-}
-
-void DrawPointToPoint(platform::Canvas& canvas, const std::vector<Point>& points, int count) {
-  if (count <= 0) return;
-  canvas.MoveTo(points[0]);
-  for (int i = 1; i < count; ++i) canvas.LineTo(points[i]);
-}
-
-}  // namespace
-
 std::string ScopeTitle(int scopeType, const document::CLumetraDoc* doc) {
-  std::string title = scopeType == kLissajous ? "LISSAJOUS PATTERN" : "WAVEFORM";
-  if (doc != nullptr && doc->notesShown != 0 && !doc->notes.empty()) {
-    title += ':';
-    AppendLatin1(title, doc->notes);
-  }
-  return title;
+  return (scopeType == kLissajous ? "LISSAJOUS PATTERN" : "WAVEFORM") + document::TitleNotes(doc);
 }
 
 CLumetraView::CLumetraView(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
@@ -80,24 +53,8 @@ void CLumetraView::OnDraw(platform::Canvas& canvas) {
 
 void CLumetraView::DrawGrid(platform::Canvas& canvas) const {
   const settings::DisplaySettings& display = context_.instrument.display;
-  const platform::Rect& p = state_.plotRect;
-  canvas.SetPen(PenStyle::Dash, display.gridColor);
-  for (int i = 0; i <= kGridDivisions; ++i) {
-    const int y = p.top + (p.bottom - p.top) * i / kGridDivisions;
-    canvas.MoveTo({p.left, y});
-    canvas.LineTo({p.right, y});
-  }
-  for (int i = 0; i <= kGridDivisions; ++i) {
-    const int x = p.left + (p.right - p.left) * i / kGridDivisions;
-    canvas.MoveTo({x, p.top});
-    canvas.LineTo({x, p.bottom});
-  }
-  canvas.SetPen(PenStyle::Solid, display.gridColor);
-  canvas.MoveTo({p.left, p.top});
-  canvas.LineTo({p.right, p.top});
-  canvas.LineTo({p.right, p.bottom});
-  canvas.LineTo({p.left, p.bottom});
-  canvas.LineTo({p.left, p.top});
+  plot::DrawGrid(canvas, state_.plotRect, display.gridColor);
+  plot::DrawFrame(canvas, state_.plotRect, display.gridColor);
 }
 
 void CLumetraView::DrawTraces(platform::Canvas& canvas) const {
@@ -123,9 +80,9 @@ void CLumetraView::DrawTraces(platform::Canvas& canvas) const {
     if (s.countB > 0) canvas.Polyline({s.pointsB.data(), static_cast<std::size_t>(s.countB)});
   } else {
     canvas.SetPen(PenStyle::Solid, display.channelAColor);
-    DrawPointToPoint(canvas, s.pointsA, s.countA);
+    plot::DrawChain(canvas, {s.pointsA.data(), static_cast<std::size_t>(s.countA)});
     canvas.SetPen(PenStyle::Solid, display.channelBColor);
-    DrawPointToPoint(canvas, s.pointsB, s.countB);
+    plot::DrawChain(canvas, {s.pointsB.data(), static_cast<std::size_t>(s.countB)});
   }
   canvas.ClearClip();
 }

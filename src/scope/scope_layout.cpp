@@ -7,9 +7,6 @@ using platform::ScrollBarId;
 void ComputeLayout(ScopeContext& context) {
   ScopeViewState& s = context.state;
   platform::ViewHost& host = context.host;
-  const platform::Size client = host.ClientSize();
-  s.clientRect = {0, 0, client.width, client.height};
-
   if (s.xMult < 2) {
     host.ShowScrollBar(ScrollBarId::Horizontal, false);
     s.hPos = 0;
@@ -18,6 +15,9 @@ void ComputeLayout(ScopeContext& context) {
   } else {
     host.ShowScrollBar(ScrollBarId::Horizontal, true);
   }
+  // The horizontal bar, when shown, takes the bottom of the client area.
+  const platform::Size client = host.ClientSize();
+  s.clientRect = {0, 0, client.width, client.height};
 
   platform::Rect& c = s.clientRect;
   if (s.aMult >= 1 && s.aCode != 0) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "document/range_fit.h"
 #include "panel/control_ids.h"
 #include "panel/range_code.h"
 #include "panel/selected_value.h"
+#include "platform/scroll_code.h"
 
 namespace quillon::scope {
 
@@ -93,41 +96,11 @@ void ForceOff(ScopeContext& c, int controlId) {
   c.toolbars.Enable(controlId, false);
 }
 
-// New position of a scroll bar for a notification; false: nothing changes.
-bool ScrollTarget(int code, int thumb, int pos, int min, int max, int& target) {
-  switch (code) {
-    case 0:
-      target = pos - 10;
-      break;
-    case 1:
-      target = pos + 10;
-      break;
-    case 2:
-      target = pos - max / 10;
-      break;
-    case 3:
-      target = pos + max / 10;
-      break;
-    case 5:
-      target = thumb;
-      break;
-    case 6:
-      target = min;
-      break;
-    case 7:
-      target = max;
-      break;
-    default:
-      return false;  // thumb position, end scroll
-  }
-  target = std::clamp(target, min, max);
-  return true;
-}
-
-void Scroll(ScopeContext& c, ScrollBarId bar, int code, int thumb, int& pos, int min, int max) {
-  int target = 0;
-  if (!ScrollTarget(code, thumb, pos, min, max, target)) return;
-  pos = target;
+void Scroll(ScopeContext& c, ScrollBarId bar, platform::ScrollCode code, int thumb, int& pos, int min,
+            int max) {
+  const std::optional<int> target = platform::ScrollTarget(code, thumb, pos, min, max);
+  if (!target) return;
+  pos = *target;
   c.host.SetScrollPos(bar, pos);
   c.state.layoutDirty = true;
   c.host.Invalidate();
@@ -210,23 +183,6 @@ void UpdateScopeControls(ScopeContext& c) {
   ApplyScopeScales(c);
 }
 
-int FitRangeIndex(const panel::ValueTable& rangeTable, const document::ChannelScale& scale) {
-  // Both sides in picovolts: a full scale is stored as a mantissa times
-  // 10^(code − 12) volts, a range code's prefix index counts thousands of
-  // picovolts.
-  const double fullScale = std::max(std::abs(static_cast<double>(scale.fullScaleMax)),
-                                    std::abs(static_cast<double>(scale.fullScaleMin))) *
-                           std::pow(10.0, scale.exponentCode);
-  const int count = static_cast<int>(rangeTable.values.size());
-  for (int i = 1; i < count; ++i) {
-    const auto code = static_cast<panel::RangeCode>(rangeTable.values[static_cast<std::size_t>(i)]);
-    const double range = panel::Mantissa(code) * std::pow(10.0, 3 * panel::ExponentCode(code));
-    if (range >= fullScale) return i;
-  }
-  // A calibration above the largest range: the largest shows the most of it.
-  return std::max(1, count - 1);
-}
-
 void FitScalesToRecord(ScopeContext& c) {
   if (c.document == nullptr) return;
   const document::CLumetraDoc& doc = *c.document;
@@ -253,10 +209,10 @@ void FitScalesToRecord(ScopeContext& c) {
   const bool hasA = mask == 1 || mask == 3;
   const bool hasB = mask == 2 || mask == 3;
   bars.Select(ids::kScopeARange,
-              hasA ? FitRangeIndex(tables[panel::TableId::ScopeARange], doc.channelA) : kOff);
+              hasA ? document::FitRangeIndex(tables[panel::TableId::ScopeARange], doc.channelA) : kOff);
   bars.Select(ids::kScopeAMultiplier, kOff);
   bars.Select(ids::kScopeBRange,
-              hasB ? FitRangeIndex(tables[panel::TableId::ScopeBRange], doc.channelB) : kOff);
+              hasB ? document::FitRangeIndex(tables[panel::TableId::ScopeBRange], doc.channelB) : kOff);
   bars.Select(ids::kScopeBMultiplier, kOff);
 
   UpdateScopeControls(c);
@@ -288,11 +244,11 @@ void OnScopeTypeChanged(ScopeContext& c) {
       if (c.document != nullptr) {
         if (Selection(c, ids::kScopeARange) == kOff) {
           bars.Select(ids::kScopeARange,
-                      FitRangeIndex(tables[panel::TableId::ScopeARange], c.document->channelA));
+                      document::FitRangeIndex(tables[panel::TableId::ScopeARange], c.document->channelA));
         }
         if (Selection(c, ids::kScopeBRange) == kOff) {
           bars.Select(ids::kScopeBRange,
-                      FitRangeIndex(tables[panel::TableId::ScopeBRange], c.document->channelB));
+                      document::FitRangeIndex(tables[panel::TableId::ScopeBRange], c.document->channelB));
         }
       }
       bars.Select(ids::kScopeXMultiplier, kTimesOne);
@@ -313,12 +269,12 @@ void OnScopeTypeChanged(ScopeContext& c) {
   c.host.Invalidate();
 }
 
-void OnHScroll(ScopeContext& c, int code, int pos) {
+void OnHScroll(ScopeContext& c, platform::ScrollCode code, int pos) {
   ScopeViewState& s = c.state;
   Scroll(c, ScrollBarId::Horizontal, code, pos, s.hPos, s.hMin, s.hMax);
 }
 
-void OnVScroll(ScopeContext& c, int code, int pos, ScrollBarId bar) {
+void OnVScroll(ScopeContext& c, platform::ScrollCode code, int pos, ScrollBarId bar) {
   ScopeViewState& s = c.state;
   switch (bar) {
     case ScrollBarId::VerticalA:

@@ -11,6 +11,7 @@
 // 0 … (mult + 1) × 100, one unit moving a trace by H/100 pixels.
 #include "document/channel_scale.h"
 #include "panel/value_table.h"
+#include "platform/scroll_code.h"
 #include "platform/view_host.h"
 #include "scope/scope_context.h"
 
@@ -30,10 +31,6 @@ void ApplyScopeScales(ScopeContext& context);
 // the display type, then applies the scales.
 void UpdateScopeControls(ScopeContext& context);
 
-// Index into a ± range table (ScopeARange or ScopeBRange) of the smallest
-// range covering the channel's full scale; index 0 (Off) is never chosen.
-int FitRangeIndex(const panel::ValueTable& rangeTable, const document::ChannelScale& scale);
-
 // Selects the X range that holds the whole record at x1 and the fitted A and
 // B ranges with their multipliers Off, then UpdateScopeControls.
 void FitScalesToRecord(ScopeContext& context);
@@ -43,11 +40,9 @@ void FitScalesToRecord(ScopeContext& context);
 // the controls. Nothing happens when the type did not change.
 void OnScopeTypeChanged(ScopeContext& context);
 
-// Scroll notifications. code: 0 line up/left, 1 line down/right, 2 page up,
-// 3 page down, 4 thumb position, 5 thumb track, 6 top/left, 7 bottom/right,
-// 8 end scroll; pos is the full thumb position (used for code 5 only).
-void OnHScroll(ScopeContext& context, int code, int pos);
-void OnVScroll(ScopeContext& context, int code, int pos, platform::ScrollBarId bar);
+// Scroll notifications; pos is the full thumb position (for ThumbTrack only).
+void OnHScroll(ScopeContext& context, platform::ScrollCode code, int pos);
+void OnVScroll(ScopeContext& context, platform::ScrollCode code, int pos, platform::ScrollBarId bar);
 
 // The view's initial update for a new document: hides the vertical scroll
 // bars, resets every scroll position and range, takes the display type from

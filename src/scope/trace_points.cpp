@@ -173,7 +173,8 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
     if (needed > std::min(s.capacity, held)) {
       if (ReplacePointArrays(s, needed)) break;
       if (!fellBack) {
-        ui.Standard(platform::StandardMessage::OutOfMemory);
+        // Shown once the paint is over; the fallback takes effect at once.
+        host.PostTask([&ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
         display.drawMode = settings::DrawMode::OnePointPerColumn;
       }
       // One retry: a Lissajous pattern needs all its points whatever the
@@ -184,7 +185,7 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
     }
     if (needed <= ScopeViewState::kDefaultCapacity && ScopeViewState::kDefaultCapacity < s.capacity &&
         !ReplacePointArrays(s, ScopeViewState::kDefaultCapacity)) {
-      ui.Standard(platform::StandardMessage::OutOfMemory);
+      host.PostTask([&ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
       host.PostCommand(kFileCloseCommand);
       return;
     }

@@ -23,9 +23,10 @@ namespace quillon::scope {
 // change size, capacity (grown to what the paint needs, shrunk back to
 // kDefaultCapacity once 8192 points suffice). doc nullptr, an empty record or
 // both ranges Off give no points. When the arrays cannot grow, "Out of
-// memory." is shown, display.drawMode becomes OnePointPerColumn and the
-// points are computed again in 8192-point arrays; when they cannot shrink,
-// the message is shown and the File Close command posted to host.
+// memory." is posted to host (to be shown after the paint), display.drawMode
+// becomes OnePointPerColumn and the points are computed again in 8192-point
+// arrays; when they cannot shrink, the message and the File Close command
+// are posted.
 void ComputeTracePoints(ScopeViewState& state, const document::CLumetraDoc* doc,
                         settings::DisplaySettings& display, platform::Ui& ui,
                         platform::ViewHost& host);

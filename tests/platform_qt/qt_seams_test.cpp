@@ -95,8 +95,15 @@ TEST(QtScheduler, WindowTimersRepeatUntilKilledFromTheirOwnHandler) {
 
 class PostingView : public qt::ViewWidget {
  public:
-  PostingView() : ViewWidget([this](int id) { posted.push_back(id); }) {}
-  std::vector<int> posted;
+  PostingView()
+      : ViewWidget([this](Task task) { queue.push_back(std::move(task)); },
+                   [this](int id) { commands.push_back(id); }) {}
+  void RunQueue() {
+    for (std::size_t i = 0; i < queue.size(); ++i) queue[i]();
+    queue.clear();
+  }
+  std::vector<Task> queue;
+  std::vector<int> commands;
 };
 
 TEST(ViewWidget, PlacesItsScrollBarsAndPostsCommands) {
@@ -112,9 +119,33 @@ TEST(ViewWidget, PlacesItsScrollBarsAndPostsCommands) {
   EXPECT_EQ(view.ScrollPos(ScrollBarId::VerticalB), 450);
   EXPECT_FALSE(view.Bar(ScrollBarId::Horizontal)->isVisibleTo(&view));
   EXPECT_TRUE(bar->isVisibleTo(&view));
-  view.PostCommand(57602);
-  EXPECT_EQ(view.posted, std::vector<int>{57602});
   EXPECT_EQ(view.ClientSize(), (Size{300, 200}));
+
+  // Commands and tasks wait in the event loop's queue.
+  int ran = 0;
+  view.PostCommand(57602);
+  view.PostTask([&ran] { ++ran; });
+  EXPECT_TRUE(view.commands.empty());
+  view.RunQueue();
+  EXPECT_EQ(view.commands, std::vector<int>{57602});
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(ViewWidget, TheHorizontalBarRunsAlongTheBottomAndTakesItsHeightFromTheClientArea) {
+  PostingView view;
+  view.resize(300, 200);
+  view.show();
+  view.MoveScrollBar(ScrollBarId::Horizontal, {0, 0, 45, 16});  // not the view's to place
+  view.ShowScrollBar(ScrollBarId::Horizontal, true);
+  const QScrollBar* bar = view.Bar(ScrollBarId::Horizontal);
+  const int h = bar->sizeHint().height();
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(bar->geometry(), QRect(0, 200 - h, 300, h));
+  EXPECT_EQ(view.ClientSize(), (Size{300, 200 - h}));
+  view.resize(400, 250);
+  EXPECT_EQ(bar->geometry(), QRect(0, 250 - h, 400, h));
+  view.ShowScrollBar(ScrollBarId::Horizontal, false);
+  EXPECT_EQ(view.ClientSize(), (Size{400, 250}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 
 namespace ids = panel::ids;
 using platform::ScrollBarId;
+using platform::ScrollCode;
 
 // List indices of the oscilloscope toolbars' tables.
 constexpr int kOff = 0;
@@ -92,7 +93,7 @@ TEST_F(ScopeScalesTest, ZoomingOutKeepsTheTimeAtTheCentre) {
   for (const Case& c : {Case{450, 50}, Case{600, 80}, Case{300, 20}, Case{0, 0}, Case{900, 100}}) {
     SCOPED_TRACE(c.posAtX10);
     Choose(ids::kScopeXMultiplier, kX10);
-    OnHScroll(context, 5, c.posAtX10);
+    OnHScroll(context, ScrollCode::ThumbTrack, c.posAtX10);
     Choose(ids::kScopeXMultiplier, kX2);
     EXPECT_EQ(state.hMax, 100);
     EXPECT_NEAR(state.hPos, c.posAtX2, 1);  // truncation of a float product
@@ -111,7 +112,7 @@ TEST_F(ScopeScalesTest, VerticalMultiplierFromOffCentresAndKeepsTheCentreAfterwa
 
   // Scrolled up by a quarter of the range at x2 (offset f = −0.75 screens),
   // x5 gives newMax 600 and 600 × (5 × −0.75 / 2) / 6 + 300 = 112.5.
-  OnVScroll(context, 5, 75, ScrollBarId::VerticalA);
+  OnVScroll(context, ScrollCode::ThumbTrack, 75, ScrollBarId::VerticalA);
   Choose(ids::kScopeAMultiplier, 3);  // x5
   EXPECT_EQ(state.aMax, 600);
   EXPECT_EQ(state.aPos, 112);
@@ -135,24 +136,25 @@ TEST_F(ScopeScalesTest, RangeTurnedOffClearsOnlyThatChannelsCursor) {
 TEST_F(ScopeScalesTest, ScrollCodes) {
   Choose(ids::kScopeAMultiplier, kMultX2);  // 0 … 300 at 150
   struct Case {
-    int code;
+    ScrollCode code;
     int thumb;
     int expected;
   };
+  using enum ScrollCode;
   const Case cases[] = {
-      {0, 0, 140},   {1, 0, 160},   {2, 0, 120}, {3, 0, 180}, {5, 77, 77},
-      {5, 500, 300}, {5, -3, 0},    {6, 0, 0},   {7, 0, 300}, {4, 10, 150},
-      {8, 10, 150},
+      {LineUp, 0, 140},        {LineDown, 0, 160},   {PageUp, 0, 120},    {PageDown, 0, 180},
+      {ThumbTrack, 77, 77},    {ThumbTrack, 500, 300}, {ThumbTrack, -3, 0}, {Top, 0, 0},
+      {Bottom, 0, 300},        {ThumbPosition, 10, 150}, {EndScroll, 10, 150},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    OnVScroll(context, 5, 150, ScrollBarId::VerticalA);
+    SCOPED_TRACE(static_cast<int>(c.code));
+    OnVScroll(context, ScrollCode::ThumbTrack, 150, ScrollBarId::VerticalA);
     const int paints = host.invalidations;
     state.layoutDirty = false;
     OnVScroll(context, c.code, c.thumb, ScrollBarId::VerticalA);
     EXPECT_EQ(state.aPos, c.expected);
     EXPECT_EQ(Bar(ScrollBarId::VerticalA).pos, c.expected);
-    const bool ignored = c.code == 4 || c.code == 8;
+    const bool ignored = c.code == ThumbPosition || c.code == EndScroll;
     EXPECT_EQ(state.layoutDirty, !ignored);
     EXPECT_EQ(host.invalidations, paints + (ignored ? 0 : 1));
   }
@@ -160,11 +162,11 @@ TEST_F(ScopeScalesTest, ScrollCodes) {
 
   // The horizontal bar takes full positions beyond 16 bits at x1000.
   Choose(ids::kScopeXMultiplier, kX1000);
-  OnHScroll(context, 5, 99000);
+  OnHScroll(context, ScrollCode::ThumbTrack, 99000);
   EXPECT_EQ(state.hPos, 99000);
-  OnHScroll(context, 3, 0);
+  OnHScroll(context, ScrollCode::PageDown, 0);
   EXPECT_EQ(state.hPos, 99900);
-  OnHScroll(context, 6, 0);
+  OnHScroll(context, ScrollCode::Top, 0);
   EXPECT_EQ(state.hPos, 0);
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -266,33 +268,6 @@ TEST_F(ScopeScalesTest, TypeChangeRecomputesTheStatisticsOnlyWhenTheTypeChanges)
   EXPECT_EQ(doc.statistics.maxA, 0.0f);
   ChooseType(kSum);
   EXPECT_NE(doc.statistics.maxA, 0.0f);
-}
-
-TEST(FitRangeIndexTest, SmallestRangeCoveringTheFullScale) {
-  const panel::ValueTables tables = panel::BuildValueTables();
-  const panel::ValueTable& ranges = tables[panel::TableId::ScopeARange];
-  struct Case {
-    std::int32_t max, min;
-    std::uint8_t code;
-    int expected;
-  };
-  const Case cases[] = {
-      {1000, -1000, 9, kPlusMinus1V},  // exactly ±1 V
-      {1001, -1000, 9, kPlusMinus2V},
-      {1000, -2000, 9, kPlusMinus2V},  // the larger magnitude counts
-      {1, -1, 12, kPlusMinus1V},       // 1 V with code 12
-      {5, -5, 10, 2},                  // 5 × 10^-2 V: "±50mv"
-      {20, -20, 9, 1},                 // 20 mV: the smallest entry
-      {100, -100, 12, 11},             // 100 V: above the table, the largest
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.max << "e" << int{c.code} - 12);
-    document::ChannelScale scale;
-    scale.fullScaleMax = c.max;
-    scale.fullScaleMin = c.min;
-    scale.exponentCode = c.code;
-    EXPECT_EQ(FitRangeIndex(ranges, scale), c.expected);
-  }
 }
 
 TEST_F(ScopeScalesTest, InitialUpdateAfterStartUpFitsTheScalesToTheRecord) {

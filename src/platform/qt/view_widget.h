@@ -1,13 +1,15 @@
 #pragma once
 // ViewWidget: the ViewHost of a pane, a widget with the view's three scroll
-// bars (horizontal, vertical for channel A, vertical for channel B), placed
-// where the view's layout puts them. Scroll notifications carry the full
-// position the user moved to.
+// bars. The horizontal bar is the window's own: it runs along the bottom
+// edge, and while it shows the client area ends above it. The vertical bars
+// (channel A, channel B) go where the view's layout puts them. Scroll
+// notifications carry the full position the user moved to.
 #include <QScrollBar>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+#include "platform/scroll_code.h"
 #include "platform/view_host.h"
 
 namespace quillon::platform::qt {
@@ -15,10 +17,13 @@ namespace quillon::platform::qt {
 class ViewWidget : public QWidget, public ViewHost {
   Q_OBJECT
  public:
-  // postCommand queues a command for the main frame.
-  ViewWidget(std::function<void(int commandId)> postCommand, QWidget* parent = nullptr);
+  using Task = std::function<void()>;
+  // post queues a task on the user interface thread's event loop;
+  // runCommand runs a menu command of the main frame.
+  ViewWidget(std::function<void(Task)> post, std::function<void(int commandId)> runCommand,
+             QWidget* parent = nullptr);
 
-  Size ClientSize() const override { return {width(), height()}; }
+  Size ClientSize() const override;
   void Invalidate() override { update(); }
   void ShowScrollBar(ScrollBarId bar, bool shown) override;
   void MoveScrollBar(ScrollBarId bar, const Rect& where) override;
@@ -26,17 +31,22 @@ class ViewWidget : public QWidget, public ViewHost {
   void SetScrollPos(ScrollBarId bar, int pos) override;
   int ScrollPos(ScrollBarId bar) const override;
   void PostCommand(int commandId) override;
+  void PostTask(Task task) override;
 
   QScrollBar* Bar(ScrollBarId bar) const { return bars_[static_cast<std::size_t>(bar)]; }
 
  protected:
-  // The user moved a scroll bar: action is a QAbstractSlider::SliderAction,
-  // position where the bar now stands.
-  virtual void OnScroll(ScrollBarId bar, int action, int position);
+  // The user moved a scroll bar to position; afterwards the bar is put
+  // where the view's rules left it.
+  virtual void OnScroll(ScrollBarId bar, ScrollCode code, int position);
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void PlaceHorizontalBar();
+
   std::array<QScrollBar*, 3> bars_{};
-  std::function<void(int)> postCommand_;
+  std::function<void(Task)> post_;
+  std::function<void(int)> runCommand_;
 };
 
 }  // namespace quillon::platform::qt
