@@ -2,11 +2,13 @@
 // Menu and button commands of the main frame, by their numeric identifiers
 // (panel files and help topics name them so).
 
+#include "panel/control_ids.h"
+
 namespace quillon::app::cmd {
 
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
-inline constexpr int kFileClose = 57602;
+inline constexpr int kFileClose = panel::ids::kFileClose;
 inline constexpr int kFileSave = 57603;
 inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kScopeExport = 32772;
@@ -16,8 +18,8 @@ inline constexpr int kCalibration = 32777;
 inline constexpr int kDisplay = 32778;
 inline constexpr int kNotes = 32780;
 inline constexpr int kSignalGenerator = 32821;
-inline constexpr int kSpectrumXScale = 32813;
-inline constexpr int kSpectrumYScale = 32814;
+inline constexpr int kSpectrumXScale = panel::ids::kSpectrumXScale;
+inline constexpr int kSpectrumYScale = panel::ids::kSpectrumYScale;
 inline constexpr int kTriggerPair = 32809;
 inline constexpr int kScopePair = 32810;
 inline constexpr int kSpectrumPair = 32811;

@@ -11,8 +11,9 @@ namespace {
 
 // Commands whose work is not in the program yet.
 constexpr std::array kNotYetAvailable = {
-    cmd::kCalibration,    cmd::kDisplay,        cmd::kSignalGenerator,
-    cmd::kSpectrumXScale, cmd::kSpectrumYScale,
+    cmd::kCalibration,
+    cmd::kDisplay,
+    cmd::kSignalGenerator,
 };
 
 bool Rule(int id, const FrameState& s) {

@@ -13,7 +13,8 @@
 #include "app/command_icons.h"
 #include "app/command_ids.h"
 #include "app/notes_dialog.h"
-#include "app/pane_widget.h"
+#include "app/scope_pane.h"
+#include "app/spectrum_pane.h"
 #include "app/parameter_handlers.h"
 #include "app/parameter_toolbars_widget.h"
 #include "document/document_template.h"
@@ -21,6 +22,8 @@
 #include "panel/control_ids.h"
 #include "panel/trigger_enabling.h"
 #include "scope/scope_scales.h"
+#include "spectrum/spectrum_commands.h"
+#include "spectrum/spectrum_selectors.h"
 
 namespace quillon::app {
 
@@ -51,6 +54,7 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::AttachDocument(document::CLumetraDoc* document) {
   document_ = document;
   scopeView_->View().AttachDocument(document);
+  spectrumView_->View().AttachDocument(document);
 }
 
 // --- creation -------------------------------------------------------------
@@ -66,7 +70,9 @@ void CMainFrame::CreateSplitter() {
   scopeView_ = new ScopePane(instrument_, toolbars_, services_.ui, post, run,
                              [this] { ShowFirstScopeToolbar(); }, splitter_);
   scopeView_->setObjectName(QStringLiteral("scopePane"));
-  spectrumView_ = new SpectrumPane(instrument_, post, run, splitter_);
+  spectrumView_ = new SpectrumPane(instrument_, toolbars_, services_.ui, post, run,
+                                   [this] { ShowFirstSpectrumToolbar(); },
+                                   [this] { return spectrumShown_; }, splitter_);
   spectrumView_->setObjectName(QStringLiteral("spectrumPane"));
   splitter_->addWidget(scopeView_);
   splitter_->addWidget(spectrumView_);
@@ -175,6 +181,8 @@ void CMainFrame::OnCommand(int commandId) {
     case cmd::kLoadPanel: OnLoadPanelSetting(); break;
     case cmd::kExit: close(); break;
     case cmd::kNotes: OnNotes(); break;
+    case cmd::kSpectrumXScale: spectrum::OnSpectrumXScale(spectrumView_->Context(), axisDialogs_); break;
+    case cmd::kSpectrumYScale: spectrum::OnSpectrumYScale(spectrumView_->Context(), axisDialogs_); break;
     case cmd::kHelpTopic: OnHelp(); break;
     case cmd::kAbout: OnAbout(); break;
     case cmd::kRunStop: RunStop(); break;
@@ -202,7 +210,7 @@ FrameState CMainFrame::State() const {
   s.holdsSamples = document_ != nullptr && document_->sampleCount != 0;
   s.scopeShown = scopeShown_;
   s.spectrumShown = spectrumShown_;
-  s.spectrumIsAms = spectrumView_->SpectrumType() == 0;
+  s.spectrumIsAms = spectrumView_->View().Settings().type == spectrum::kAms;
   s.generatorShowsSignal = GeneratorShowsSignal();
   s.outputRunning = playback_->Running();
   s.triggerPair = triggerPairShown_;
@@ -301,6 +309,16 @@ void CMainFrame::ShowFirstScopeToolbar() {
   UpdateCommandUi();
 }
 
+void CMainFrame::ShowFirstSpectrumToolbar() {
+  toolbars_.SetVisible(ToolbarId::Scope1, false);
+  toolbars_.SetVisible(ToolbarId::Scope2, false);
+  toolbars_.SetVisible(ToolbarId::Spectrum2, false);
+  toolbars_.SetVisible(ToolbarId::Spectrum1, true);
+  scopePairShown_ = 0;
+  spectrumPairShown_ = 1;
+  UpdateCommandUi();
+}
+
 void CMainFrame::SwitchPair(int& pair, ToolbarId hide, ToolbarId show, int newPair) {
   toolbars_.SetVisible(hide, false);
   toolbars_.SetVisible(show, true);
@@ -316,6 +334,7 @@ void CMainFrame::ApplyPanelToFrame() {
   ApplyInstrumentVisibility();
   if (document_ != nullptr) document_->ApplySamplingParameters(toolbars_);
   scope::ApplyScopeScales(scopeView_->Context());
+  spectrum::ApplySpectrumSettings(spectrumView_->Context());
   UpdateAllViews();
   UpdateControlEnabling();
   UpdateCommandUi();

@@ -14,6 +14,7 @@
 #include "acquisition/capture_host.h"
 #include "app/command_rules.h"
 #include "app/help_launcher.h"
+#include "app/spectrum_axis_dialogs.h"
 #include "document/document_host.h"
 #include "generator/playback_engine.h"
 #include "generator/playback_host.h"
@@ -145,8 +146,10 @@ class CMainFrame : public QMainWindow,
   void OnSpectrumPane();
   void TogglePair(int& pair, panel::ToolbarId first, panel::ToolbarId second);
   void SwitchPair(int& pair, panel::ToolbarId hide, panel::ToolbarId show, int newPair);
-  // A tap on the oscilloscope brings its first toolbar forward.
+  // A tap on the oscilloscope brings its first toolbar forward, a tap on the
+  // spectrum analyzer its own.
   void ShowFirstScopeToolbar();
+  void ShowFirstSpectrumToolbar();
   void LoadFilesAtCreation();
   void OnFileOpen();
   bool SaveDocumentTo(const std::string& path);
@@ -192,6 +195,7 @@ class CMainFrame : public QMainWindow,
   std::unique_ptr<acquisition::CaptureEngine> capture_;
   std::unique_ptr<generator::PlaybackEngine> playback_;
   std::unique_ptr<ParameterHandlers> handlers_;
+  QtSpectrumAxisDialogs axisDialogs_{this};
 };
 
 }  // namespace quillon::app

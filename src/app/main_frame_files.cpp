@@ -4,7 +4,8 @@
 
 #include "app/command_ids.h"
 #include "app/main_frame.h"
-#include "app/pane_widget.h"
+#include "app/scope_pane.h"
+#include "app/spectrum_pane.h"
 #include "document/document_template.h"
 #include "document/frame_alignment.h"
 #include "document/lumetra_doc.h"
@@ -15,7 +16,6 @@
 #include "scope/oscilloscope_export.h"
 #include "settings/configuration_file.h"
 #include "spectrum/spectrum_export.h"
-#include "spectrum/spectrum_settings.h"
 
 namespace quillon::app {
 namespace {
@@ -107,13 +107,13 @@ void CMainFrame::OnScopeExport() {
 void CMainFrame::OnSpectrumExport() {
   const auto chosen = services_.ui.SaveFileName(kTextFilter, "txt");
   if (!chosen) return;
-  spectrum::SpectrumAnalysis& analysis = spectrumView_->Analysis();
-  const auto settings = spectrum::ReadSpectrumSettings(toolbars_, instrument_.display);
-  if (analysis.Compute(*document_, settings) == spectrum::ComputeResult::OutOfMemory) {
+  // The export writes the stored results; a change not yet painted is computed first.
+  spectrum::CLumetraSpectrumView& view = spectrumView_->View();
+  if (view.ComputeIfDue() == spectrum::ComputeResult::OutOfMemory) {
     services_.ui.Standard(platform::StandardMessage::OutOfMemory);
     return;
   }
-  if (auto error = spectrum::ExportSpectrum(scope::ExportFileName(*chosen), *document_, analysis)) {
+  if (auto error = spectrum::ExportSpectrum(scope::ExportFileName(*chosen), *document_, view.Analysis())) {
     services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
   }
 }
@@ -121,10 +121,9 @@ void CMainFrame::OnSpectrumExport() {
 // --- panel setting files -----------------------------------------------------
 
 bool CMainFrame::SavePanel(const std::string& path) {
-  const panel::FrameView view{spectrumView_->SpectrumType(), spectrumView_->LogX(),
-                              spectrumView_->DbY(),          spectrumView_->Normalized(),
-                              scopeShown_,                   spectrumShown_,
-                              generatorShown_};
+  const spectrum::SpectrumViewSettings& spectrum = spectrumView_->View().Settings();
+  const panel::FrameView view{spectrum.type, spectrum.logX,  spectrum.dbY,   spectrum.normalized,
+                              scopeShown_,   spectrumShown_, generatorShown_};
   panel::TakePanelFromFrame(toolbars_, view, instrument_.panel);
   auto& generator = instrument_.generator;
   if (generator.waveformIndexA == generator::kMultiTones) {

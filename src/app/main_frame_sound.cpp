@@ -3,12 +3,14 @@
 // frame show the generated signal in place of the input.
 #include "app/command_ids.h"
 #include "app/main_frame.h"
-#include "app/pane_widget.h"
+#include "app/scope_pane.h"
+#include "app/spectrum_pane.h"
 #include "app/parameter_handlers.h"
 #include "document/generator_display.h"
 #include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
 #include "scope/scope_scales.h"
+#include "spectrum/spectrum_selectors.h"
 
 namespace quillon::app {
 
@@ -29,6 +31,7 @@ int CMainFrame::ScopeType() const { return scopeView_->ScopeType(); }
 
 void CMainFrame::ShowNewRecord() {
   scopeView_->View().State().layoutDirty = true;
+  spectrumView_->View().OnNewRecord();
   UpdateAllViews();
 }
 
@@ -42,6 +45,9 @@ void CMainFrame::CreateParameterHandlers() {
   hooks.updateScopeControls = [this] { scope::UpdateScopeControls(scopeView_->Context()); };
   hooks.scopeTypeChanged = [this] { scope::OnScopeTypeChanged(scopeView_->Context()); };
   hooks.updateControlEnabling = [this] { UpdateControlEnabling(); };
+  hooks.updateSpectrumControls = [this] { spectrum::ApplySpectrumEnableRules(spectrumView_->Context()); };
+  hooks.spectrumTypeChanged = [this] { spectrum::OnSpectrumTypeChanged(spectrumView_->Context()); };
+  hooks.spectrumSettingsChanged = [this](int) { spectrum::ApplySpectrumSettings(spectrumView_->Context()); };
   handlers_ = std::make_unique<ParameterHandlers>(toolbars_, instrument_, std::move(hooks));
 }
 
@@ -65,6 +71,7 @@ void CMainFrame::EnterGeneratorDisplay(const generator::OutputFormat& format) {
   }
   if (document_ != nullptr) document::DescribeGeneratedRecord(*document_, toolbars_, format);
   if (scopeShown_) scope::FitScalesToRecord(scope);
+  if (spectrumShown_) spectrum::ResetSpectrumView(spectrumView_->Context());
   UpdateAllViews();
   UpdateCommandUi();
 }
@@ -74,6 +81,7 @@ void CMainFrame::LeaveGeneratorDisplay() {
   scope.generatorShowsSignal = false;
   UpdateControlEnabling();
   if (scopeShown_) scope::UpdateScopeControls(scope);
+  if (spectrumShown_) spectrum::ApplySpectrumEnableRules(spectrumView_->Context());
   UpdateAllViews();
   UpdateCommandUi();
 }
@@ -83,6 +91,7 @@ void CMainFrame::ShowBufferInDocument(std::span<const std::uint8_t> frames,
   if (document_ == nullptr) return;
   document::ShowBufferInDocument(*document_, frames, format, ScopeType());
   scopeView_->View().State().layoutDirty = true;
+  spectrumView_->View().OnNewRecord();
   UpdateAllViews();
 }
 

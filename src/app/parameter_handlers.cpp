@@ -146,6 +146,7 @@ void ParameterHandlers::OnChannels() {
     if (doc != nullptr) {
       doc->ApplySamplingParameters(toolbars_);
       Call(hooks_.updateScopeControls);
+      Call(hooks_.updateSpectrumControls);
     }
   }
   Call(hooks_.updateControlEnabling);

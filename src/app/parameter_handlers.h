@@ -28,6 +28,7 @@ class ParameterHandlers : public panel::ControlHandler {
     std::function<std::uint16_t()> scopeXRangeCode;
     std::function<void()> scopeTakesRanges;     // ApplyScopeScales
     std::function<void()> updateScopeControls;  // after a channel change
+    std::function<void()> updateSpectrumControls;  // the spectrum's enable rules, likewise
     std::function<void()> scopeTypeChanged;     // OnScopeTypeChanged
     std::function<void()> updateControlEnabling;
     std::function<void()> spectrumTypeChanged;  // refills the type-dependent lists

@@ -12,7 +12,8 @@
 
 #include "app/lumetra_app.h"
 #include "app/main_frame.h"
-#include "app/pane_widget.h"
+#include "app/scope_pane.h"
+#include "app/spectrum_pane.h"
 #include "app/parameter_toolbars_widget.h"
 
 namespace quillon::app {
@@ -49,7 +50,9 @@ std::string DescribeFrame(const CLumetraApp& app) {
   for (const PaneWidget* pane : {static_cast<const PaneWidget*>(frame->ScopeView()),
                                  static_cast<const PaneWidget*>(frame->SpectrumView())}) {
     if (!pane->isVisible() || pane->height() == 0) continue;
-    out << "pane=" << pane->Title() << '|' << Geometry(pane, frame) << '\n';
+    std::string title = pane->Title();
+    title.erase(title.find_last_not_of(' ') + 1);
+    out << "pane=" << title << '|' << Geometry(pane, frame) << '\n';
   }
   return out.str();
 }

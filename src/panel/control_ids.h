@@ -1,6 +1,7 @@
 #pragma once
-// Identifiers of the parameter toolbars' controls and of the commands that
-// switch a toolbar for its partner. Panel files and command routing use them.
+// Identifiers of the parameter toolbars' controls, of the commands that
+// switch a toolbar for its partner, and of the frame commands that the
+// views post. Panel files and command routing use them.
 
 namespace quillon::panel::ids {
 
@@ -46,5 +47,11 @@ inline constexpr int kShowScope1 = 32798;     // on oscilloscope toolbar 2
 inline constexpr int kShowScope2 = 32799;     // on oscilloscope toolbar 1
 inline constexpr int kShowSpectrum1 = 32800;  // on spectrum toolbar 2
 inline constexpr int kShowSpectrum2 = 32801;  // on spectrum toolbar 1
+
+// Frame commands the views post: File Close when a view cannot hold its
+// arrays, and the spectrum analyzer's axis dialogs from its double taps.
+inline constexpr int kFileClose = 57602;
+inline constexpr int kSpectrumXScale = 32813;
+inline constexpr int kSpectrumYScale = 32814;
 
 }  // namespace quillon::panel::ids

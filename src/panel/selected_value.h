@@ -12,4 +12,10 @@ namespace quillon::panel {
 std::int32_t SelectedValue(const ParameterToolbars& toolbars, const PanelSettings& panel,
                            int controlId);
 
+// The number behind the list's selection in the table given, for the lists
+// whose table follows a setting their owner keeps (the spectrum lists follow
+// the spectrum view's type and normalised flag). 0 without a selection in it.
+std::int32_t SelectedValueIn(const ParameterToolbars& toolbars, const ValueTable& table,
+                             int controlId);
+
 }  // namespace quillon::panel

@@ -13,6 +13,9 @@ namespace quillon::platform {
 // (channel A on the left, channel B on the right).
 enum class ScrollBarId { Horizontal, VerticalA, VerticalB };
 
+// The width the views give each vertical bar, in pixels.
+inline constexpr int kVerticalScrollBarWidth = 16;
+
 class ViewHost {
  public:
   virtual ~ViewHost() = default;

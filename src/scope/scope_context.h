@@ -3,6 +3,7 @@
 // the toolbars (the source of truth for scales), the program-wide records,
 // the window (through ViewHost), the dialogs and the document shown.
 #include "document/lumetra_doc.h"
+#include "panel/control_ids.h"
 #include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/ui.h"
@@ -11,9 +12,9 @@
 
 namespace quillon::scope {
 
-// The frame's File Close command, which a view posts to itself when it can
-// no longer hold its point lists.
-inline constexpr int kFileCloseCommand = 57602;
+// The frame's File Close command, which the view posts when it can no
+// longer hold its point lists.
+inline constexpr int kFileCloseCommand = panel::ids::kFileClose;
 
 struct ScopeContext {
   ScopeViewState& state;

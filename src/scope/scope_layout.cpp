@@ -21,18 +21,18 @@ void ComputeLayout(ScopeContext& context) {
 
   platform::Rect& c = s.clientRect;
   if (s.aMult >= 1 && s.aCode != 0) {
-    host.MoveScrollBar(ScrollBarId::VerticalA, {c.left, c.top, c.left + kScrollBarWidth, c.bottom});
+    host.MoveScrollBar(ScrollBarId::VerticalA, {c.left, c.top, c.left + platform::kVerticalScrollBarWidth, c.bottom});
     host.ShowScrollBar(ScrollBarId::VerticalA, true);
-    c.left += kScrollBarWidth;
+    c.left += platform::kVerticalScrollBarWidth;
   } else {
     host.ShowScrollBar(ScrollBarId::VerticalA, false);
   }
   // Channel B's bar follows its multiplier alone: it shows even while the
   // B range is Off.
   if (s.bMult >= 1) {
-    host.MoveScrollBar(ScrollBarId::VerticalB, {c.right - kScrollBarWidth, c.top, c.right, c.bottom});
+    host.MoveScrollBar(ScrollBarId::VerticalB, {c.right - platform::kVerticalScrollBarWidth, c.top, c.right, c.bottom});
     host.ShowScrollBar(ScrollBarId::VerticalB, true);
-    c.right -= kScrollBarWidth;
+    c.right -= platform::kVerticalScrollBarWidth;
   } else {
     host.ShowScrollBar(ScrollBarId::VerticalB, false);
   }

@@ -7,8 +7,6 @@
 
 namespace quillon::scope {
 
-inline constexpr int kScrollBarWidth = 16;  // pixels, each vertical bar
-
 // Recomputes clientRect and plotRect from the host's client size and shows,
 // hides and moves the three scroll bars. The horizontal bar goes away at x1,
 // and with it any horizontal scroll (hPos 0, hMax 10).

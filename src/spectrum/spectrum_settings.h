@@ -4,21 +4,15 @@
 // channel whose Y range is "Off" is neither computed nor searched for a
 // peak) and whether each channel's DC level is removed first.
 //
-// Two ways to get them:
-// - ReadSpectrumSettings: from the spectrum toolbars as the view reads them:
-//   N is the number in the FFT-points list's text, the window and the type
-//   are the indices of their lists, and a channel is on while its range
-//   list shows something other than "Off".
-// - SettingsForNewDocument: what a new or opened document starts with, for
-//   callers without toolbars. A channel is on when the record holds it
-//   (channelMask 1 and 3 hold A, 2 and 3 hold B), except that "CCR" puts its
-//   result on A and keeps B "Off"; "CCR" needs both channels and falls back
-//   to "AMS" without them.
-// Both force the window to "REC" for every type but "AMS".
+// The spectrum view asks for them through its own settings
+// (AnalysisSettings in spectrum_view_settings.h). SettingsForNewDocument
+// gives what a new or opened document starts with, for callers without a
+// view: a channel is on when the record holds it (channelMask 1 and 3 hold
+// A, 2 and 3 hold B), except that "CCR" puts its result on A and keeps B
+// "Off"; "CCR" needs both channels and falls back to "AMS" without them.
+// Every type but "AMS" runs without a window ("REC").
 #include <cstdint>
 
-#include "panel/parameter_toolbars.h"
-#include "settings/display_settings.h"
 #include "spectrum/window.h"
 
 namespace quillon::spectrum {
@@ -51,10 +45,6 @@ struct SpectrumSettings {
 // True when N is one of the choices, the type one of the four and the window
 // one of the five.
 bool IsValid(const SpectrumSettings& settings);
-
-// A type or window list without a valid selection reads as "AMS" or "REC".
-SpectrumSettings ReadSpectrumSettings(const panel::ParameterToolbars& toolbars,
-                                      const settings::DisplaySettings& display);
 
 SpectrumSettings SettingsForNewDocument(int type, std::uint8_t channelMask, int points, int window,
                                         bool removeDc);

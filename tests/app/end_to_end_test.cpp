@@ -91,24 +91,17 @@ TEST(EndToEnd, TheWindowShowsMenuButtonsToolbarsAndTwoPanesAfterTheSplash) {
   const auto panes = inv.All("pane");
   ASSERT_EQ(panes.size(), 2u);
   EXPECT_EQ(NameOf(panes[0]), "WAVEFORM");
-  EXPECT_EQ(NameOf(panes[1]), "RMS Spectrum");
+  EXPECT_EQ(NameOf(panes[1]), "AMPLITUDE SPECTRUM");
 
   QImage image(png);
   ASSERT_FALSE(image.isNull());
   // What the inventory lists is really painted: the menu and every button
-  // and toolbar carry ink; the oscilloscope draws its grid and labels; the
-  // spectrum pane, still a placeholder, is white with its title at the top.
+  // and toolbar carry ink; both instruments draw their grids and labels.
   EXPECT_GT(InkIn(image, GeometryOf("menu|" + inv.All("menubar").at(0))), 50);
   for (const auto& b : inv.All("button")) EXPECT_GT(InkIn(image, GeometryOf(b)), 20) << b;
   for (const auto& t : inv.All("toolbar")) EXPECT_GT(InkIn(image, GeometryOf(t)), 500) << t;
   for (const auto& p : panes) EXPECT_GT(GeometryOf(p).height(), 100) << p;
-  EXPECT_GT(PixelsOf(image, GeometryOf(panes[0]), QColor(0, 255, 0)), 500);  // the green grid
-  const QRect spectrum = GeometryOf(panes[1]);
-  EXPECT_EQ(image.pixelColor(spectrum.center()), QColor(Qt::white));
-  EXPECT_GT(InkIn(image, QRect(spectrum.left(), spectrum.top(), spectrum.width(), 30)), 30);
-  EXPECT_EQ(InkIn(image, QRect(spectrum.left(), spectrum.top() + 40, spectrum.width(),
-                               spectrum.height() - 50)),
-            0);
+  for (const auto& p : panes) EXPECT_GT(PixelsOf(image, GeometryOf(p), QColor(0, 255, 0)), 500) << p;
   // Stacked: oscilloscope above, spectrum analyzer below.
   EXPECT_LT(GeometryOf(panes[0]).bottom(), GeometryOf(panes[1]).top());
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "app/command_ids.h"
-#include "app/pane_widget.h"
+#include "app/scope_pane.h"
+#include "app/spectrum_pane.h"
 #include "app_fixture.h"
 #include "generator/tone_file.h"
 #include "panel/control_ids.h"
@@ -142,7 +143,7 @@ TEST_F(FileCommands, LoadingAPanelAppliesItThroughANewDocument) {
   rig.ui.fileNames.push_back(Path("default.psf"));
   frame().OnCommand(cmd::kLoadPanel);
   rig.scheduler.RunPending();
-  EXPECT_EQ(frame().SpectrumView()->SpectrumType(), 2);
+  EXPECT_EQ(frame().SpectrumView()->View().Settings().type, spectrum::kAcr);
   EXPECT_EQ(frame().Toolbars().Control(panel::ids::kSpectrumXRange).items.front(), "±100μs");
   EXPECT_EQ(rig.instrument.startupPhase, 2);
 }

@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/pane_widget.h"
+#include "app/scope_pane.h"
+#include "app/spectrum_pane.h"
 #include "app_fixture.h"
 
 namespace quillon::app {

@@ -1,7 +1,8 @@
 #include <QSplitter>
 
 #include "app/command_ids.h"
-#include "app/pane_widget.h"
+#include "app/scope_pane.h"
+#include "app/spectrum_pane.h"
 #include "app/splash_dialog.h"
 #include "app_fixture.h"
 #include "panel/control_ids.h"

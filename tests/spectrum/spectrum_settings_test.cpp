@@ -1,57 +1,41 @@
-// Which settings a computation runs with: read from the spectrum toolbars,
-// or chosen for a new document from the channels its record holds.
+// Which settings a computation runs with: asked for by the view's
+// settings, or chosen for a new document from the channels its record holds.
 #include "spectrum/spectrum_settings.h"
 
 #include <gtest/gtest.h>
 
-#include "panel/control_ids.h"
-#include "panel/parameter_toolbars.h"
+#include "spectrum/spectrum_view_settings.h"
 
 namespace quillon::spectrum {
 namespace {
 
-namespace ids = panel::ids;
-
-class ReadSpectrumSettingsTest : public ::testing::Test {
- protected:
-  void SetUp() override { bars.Create(panel, display, trigger, sampling); }
-
-  panel::PanelSettings panel = panel::MakeDefaultPanel();
-  settings::DisplaySettings display;
-  panel::TriggerParameters trigger;
-  panel::SamplingParameters sampling;
-  panel::ParameterToolbars bars;
-};
-
-TEST_F(ReadSpectrumSettingsTest, DefaultPanelIsAmsAt512WithChannelAOnly) {
-  const SpectrumSettings s = ReadSpectrumSettings(bars, display);
-  EXPECT_EQ(s.points, 512);
-  EXPECT_EQ(s.type, kAms);
-  EXPECT_EQ(s.window, kRec);
-  EXPECT_TRUE(s.channelAOn);   // the normalised list at "1"
-  EXPECT_FALSE(s.channelBOn);  // the normalised list at "Off"
-  EXPECT_TRUE(s.removeDc);
-}
-
-TEST_F(ReadSpectrumSettingsTest, FollowsTheSelections) {
-  bars.Select(ids::kFftPoints, 8);
-  bars.Select(ids::kWindowFunction, kHan);
-  bars.Select(ids::kSpectrumARange, 0);
-  bars.Select(ids::kSpectrumBRange, 1);
-  display.removeDcInSpectrum = false;
-  SpectrumSettings s = ReadSpectrumSettings(bars, display);
-  EXPECT_EQ(s.points, 32768);
-  EXPECT_EQ(s.window, kHan);
-  EXPECT_FALSE(s.channelAOn);
-  EXPECT_TRUE(s.channelBOn);
-  EXPECT_FALSE(s.removeDc);
-
-  // Only the amplitude spectrum takes a window.
-  for (const int type : {kPhs, kAcr, kCcr}) {
-    bars.Select(ids::kSpectrumType, type);
-    s = ReadSpectrumSettings(bars, display);
-    EXPECT_EQ(s.type, type);
-    EXPECT_EQ(s.window, kRec);
+// What the view's settings ask the computation for.
+TEST(AnalysisSettings, RangesChooseTheChannelsAndOnlyAmsTakesAWindow) {
+  struct Case {
+    SpectrumType type;
+    panel::RangeCode a, b;
+    bool wantA, wantB;
+  };
+  const Case cases[] = {
+      {kAms, 0x4001, 0, true, false},       {kAms, 0, 0x3014, false, true},
+      {kPhs, 0xC0B4, 0xC0B4, true, true},   {kAcr, 0, 0xC001, false, true},
+      {kCcr, 0xC001, 0xC001, true, false},  // the cross-correlation lives on A
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    SpectrumViewSettings view;
+    view.type = c.type;
+    view.aCode = c.a;
+    view.bCode = c.b;
+    view.points = 32768;
+    view.window = kHan;
+    const SpectrumSettings s = AnalysisSettings(view, false);
+    EXPECT_EQ(s.type, c.type);
+    EXPECT_EQ(s.points, 32768);
+    EXPECT_EQ(s.window, c.type == kAms ? kHan : kRec);
+    EXPECT_EQ(s.channelAOn, c.wantA);
+    EXPECT_EQ(s.channelBOn, c.wantB);
+    EXPECT_FALSE(s.removeDc);
   }
 }
 

@@ -1,0 +1,50 @@
+#include "app/scope_pane.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+#include "scope/scope_scales.h"
+#include "scope/scope_taps.h"
+
+namespace quillon::app {
+
+ScopePane::ScopePane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars,
+                     platform::Ui& ui, std::function<void(Task)> post,
+                     std::function<void(int)> runCommand, std::function<void()> onTap,
+                     QWidget* parent)
+    : PaneWidget(instrument, std::move(post), std::move(runCommand), parent),
+      ui_(ui),
+      onTap_(std::move(onTap)),
+      view_(toolbars, instrument, *this, ui) {}
+
+void ScopePane::OnInitialUpdate() {
+  scope::ScopeInitialUpdate(view_.Context());
+  update();
+}
+
+std::string ScopePane::Title() const { return scope::ScopeTitle(ScopeType(), nullptr); }
+
+void ScopePane::Draw(platform::Canvas& canvas) { view_.OnDraw(canvas); }
+
+void ScopePane::resizeEvent(QResizeEvent* event) {
+  ViewWidget::resizeEvent(event);
+  view_.OnSize();
+}
+
+void ScopePane::mousePressEvent(QMouseEvent* event) {
+  const bool left = event->button() == Qt::LeftButton;
+  if (!left && event->button() != Qt::RightButton) return;
+  if (onTap_) onTap_();
+  const QPoint at = event->position().toPoint();
+  scope::OnLButtonDown(view_.Context(), at.x(), at.y(), !left || ui_.CapsLockOn());
+}
+
+void ScopePane::OnScroll(platform::ScrollBarId bar, platform::ScrollCode code, int position) {
+  if (bar == platform::ScrollBarId::Horizontal) {
+    scope::OnHScroll(view_.Context(), code, position);
+  } else {
+    scope::OnVScroll(view_.Context(), code, position, bar);
+  }
+}
+
+}  // namespace quillon::app

@@ -1,0 +1,55 @@
+#include "app/spectrum_pane.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+#include "spectrum/spectrum_commands.h"
+#include "spectrum/spectrum_selectors.h"
+#include "spectrum/spectrum_taps.h"
+#include "spectrum/spectrum_x_axis.h"
+
+namespace quillon::app {
+
+SpectrumPane::SpectrumPane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars,
+                           platform::Ui& ui, std::function<void(Task)> post,
+                           std::function<void(int)> runCommand, std::function<void()> onTap,
+                           std::function<bool()> shown, QWidget* parent)
+    : PaneWidget(instrument, std::move(post), std::move(runCommand), parent),
+      ui_(ui),
+      onTap_(std::move(onTap)),
+      shown_(std::move(shown)),
+      view_(toolbars, instrument, *this, ui) {}
+
+void SpectrumPane::OnInitialUpdate() {
+  spectrum::SpectrumInitialUpdate(view_.Context());
+  update();
+}
+
+std::string SpectrumPane::Title() const { return spectrum::SpectrumTitle(view_.Settings(), nullptr); }
+
+void SpectrumPane::Draw(platform::Canvas& canvas) { view_.OnDraw(canvas); }
+
+void SpectrumPane::resizeEvent(QResizeEvent* event) {
+  ViewWidget::resizeEvent(event);
+  view_.OnSize();
+}
+
+void SpectrumPane::mousePressEvent(QMouseEvent* event) {
+  const bool left = event->button() == Qt::LeftButton;
+  if (!left && event->button() != Qt::RightButton) return;
+  if (onTap_) onTap_();
+  const QPoint at = event->position().toPoint();
+  spectrum::OnSpectrumTap(view_.Context(), at.x(), at.y(), !left || ui_.CapsLockOn());
+}
+
+void SpectrumPane::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  spectrum::OnSpectrumDoubleTap(view_.Context(), at.x(), at.y(), shown_ && shown_());
+}
+
+void SpectrumPane::OnScroll(platform::ScrollBarId bar, platform::ScrollCode code, int position) {
+  spectrum::OnSpectrumScroll(view_.Context(), bar, code, position);
+}
+
+}  // namespace quillon::app

@@ -1,0 +1,43 @@
+#pragma once
+// The spectrum analyzer pane: the window of the spectrum view. Paints, size
+// changes, taps, double clicks (the double tap) and scroll bar moves go to
+// the view; a left press is a tap, and so is a right press with cursor 2 as
+// its target (Caps Lock chooses it otherwise).
+#include <functional>
+#include <string>
+
+#include "app/pane_widget.h"
+#include "panel/parameter_toolbars.h"
+#include "platform/ui.h"
+#include "spectrum/spectrum_view.h"
+
+namespace quillon::app {
+
+class SpectrumPane : public PaneWidget {
+  Q_OBJECT
+ public:
+  // onTap: the frame's part of a tap; shown: whether the frame shows the pane.
+  SpectrumPane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars, platform::Ui& ui,
+               std::function<void(Task)> post, std::function<void(int)> runCommand,
+               std::function<void()> onTap, std::function<bool()> shown, QWidget* parent);
+  void OnInitialUpdate() override;
+  std::string Title() const override;
+  void Draw(platform::Canvas& canvas) override;
+  spectrum::CLumetraSpectrumView& View() { return view_; }
+  const spectrum::CLumetraSpectrumView& View() const { return view_; }
+  spectrum::SpectrumContext& Context() { return view_.Context(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void OnScroll(platform::ScrollBarId bar, platform::ScrollCode code, int position) override;
+
+ private:
+  platform::Ui& ui_;
+  std::function<void()> onTap_;
+  std::function<bool()> shown_;
+  spectrum::CLumetraSpectrumView view_;
+};
+
+}  // namespace quillon::app
