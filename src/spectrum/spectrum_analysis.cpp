@@ -73,6 +73,7 @@ ComputeResult SpectrumAnalysis::Compute(const document::CLumetraDoc& doc,
     hasB_ = true;
   }
   recompute_ = false;
+  ++passes_;
   return ComputeResult::Ok;
 }
 

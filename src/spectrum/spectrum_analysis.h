@@ -57,6 +57,9 @@ class SpectrumAnalysis {
   // A new record arrived, or something the results depend on changed.
   void RequestRecompute() { recompute_ = true; }
   bool RecomputePending() const { return recompute_; }
+  // How many passes have computed results: one per change, however often
+  // the view repaints in between.
+  int Passes() const { return passes_; }
 
   // The settings of the last Compute (the defaults before it).
   const SpectrumSettings& Settings() const { return settings_; }
@@ -89,6 +92,7 @@ class SpectrumAnalysis {
   Channel a_, b_;
   std::vector<float> weights_;
   bool recompute_ = true;
+  int passes_ = 0;
   bool hasA_ = false, hasB_ = false;
   Peak peakA_, peakB_;
 };
