@@ -1,15 +1,8 @@
-// quillon-cli render FILE.wav --scope OUT.png [--size WxH] [scope options]:
-// the oscilloscope pane for a record, drawn by the same view code as the
-// windowed program's, into a PNG picture. The scales start fitted to the
-// record, as when the program opens the file; --x-range, --x-mult,
-// --a-range, --a-mult, --b-range, --b-mult and --type take the toolbars'
-// list labels.
-#include <QFont>
-#include <QGuiApplication>
-#include <QImage>
-#include <charconv>
-#include <cstdio>
-#include <filesystem>
+// quillon-cli render FILE.wav [--scope OUT.png] [--spectrum OUT.png]
+// [--size WxH] [view options]: the oscilloscope and spectrum analyzer panes
+// for a record, drawn by the same view code as the windowed program's into
+// PNG pictures. Every option is checked before anything is drawn, so a
+// usage error writes no file.
 #include <string>
 #include <vector>
 
@@ -18,66 +11,60 @@
 #include "cli/commands.h"
 #include "cli/document_loader.h"
 #include "cli/instrument_setup.h"
-#include "cli/list_option.h"
+#include "cli/picture_output.h"
+#include "cli/render_scope.h"
+#include "cli/render_spectrum.h"
 #include "document/frame_alignment.h"
-#include "panel/control_ids.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/picture_view_host.h"
-#include "platform/qt/qimage_canvas.h"
 #include "scope/lumetra_view.h"
 #include "scope/scope_scales.h"
+#include "spectrum/spectrum_selectors.h"
+#include "spectrum/spectrum_view.h"
 
 namespace quillon::cli {
 namespace {
 
-namespace ids = panel::ids;
-using panel::TableId;
-
-platform::Size PictureSize(const Arguments& args) {
-  const std::string text = args.Value("--size").value_or("960x540");
-  const auto x = text.find('x');
-  int w = 0, h = 0;
-  const bool ok = x != std::string::npos &&
-                  std::from_chars(text.data(), text.data() + x, w).ec == std::errc() &&
-                  std::from_chars(text.data() + x + 1, text.data() + text.size(), h).ec == std::errc();
-  if (!ok || w < 100 || h < 100 || w > 8000 || h > 8000) {
-    throw UsageError("--size takes WxH, each from 100 to 8000 pixels");
-  }
-  return {w, h};
+std::optional<std::string> Output(const Arguments& args, const char* option) {
+  auto path = args.Value(option);
+  if (path && path->empty()) throw UsageError(std::string(option) + " takes OUT.png");
+  return path;
 }
 
-// The type list shows " & ", " + ", " - ", " | "; the words say the same.
-int TypeIndex(const panel::ValueTable& table, std::string text) {
-  static const char* const words[] = {"waveform", "sum", "difference", "lissajous"};
-  for (int i = 0; i < 4; ++i) {
-    if (text == words[i]) return i;
+// A view's options without its picture would do nothing.
+void RequirePicture(const Arguments& args, const std::vector<std::string>& options, bool drawn,
+                    const char* picture) {
+  if (drawn) return;
+  for (const std::string& option : options) {
+    if (args.Has(option)) throw UsageError(option + " needs " + picture + " OUT.png");
   }
-  return ListIndex(table, "--type", " " + text + " ");
 }
 
-// Text drawn off screen still needs Qt's font machinery, which needs an
-// application object; no window system is used.
-QGuiApplication& Painting() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quillon-cli";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
+// Draws the view into a picture of the host's size; what the paint posted
+// (an out-of-memory message) fails the command before anything is written.
+template <typename View>
+void Draw(View& view, platform::PictureViewHost& host, const CliUi& ui,
+          platform::qt::QImageCanvas& canvas) {
+  view.OnDraw(canvas);
+  host.RunPosted();
+  ui.ThrowIfAny();
 }
 
 }  // namespace
 
 int RunRender(const Arguments& args) {
   if (args.Positional().size() != 1) throw UsageError("render takes one FILE.wav");
-  if (const auto unknown = args.Unknown({"--scope", "--spectrum", "--size", "--panel", "--config", "--x-range",
-                                         "--x-mult", "--a-range", "--a-mult", "--b-range", "--b-mult", "--type"});
-      !unknown.empty()) {
+  std::vector<std::string> allowed{"--scope", "--spectrum", "--size", "--panel", "--config"};
+  allowed.insert(allowed.end(), ScopeOptionNames().begin(), ScopeOptionNames().end());
+  allowed.insert(allowed.end(), SpectrumOptionNames().begin(), SpectrumOptionNames().end());
+  if (const auto unknown = args.Unknown(allowed); !unknown.empty()) {
     throw UsageError("render does not take " + unknown.front());
   }
-  if (args.Has("--spectrum")) throw CliError("The spectrum analyzer pane cannot be rendered in this version.");
-  const auto out = args.Value("--scope");
-  if (!out || out->empty()) throw UsageError("render takes --scope OUT.png");
+  const auto scopeOut = Output(args, "--scope");
+  const auto spectrumOut = Output(args, "--spectrum");
+  if (!scopeOut && !spectrumOut) throw UsageError("render takes --scope OUT.png, --spectrum OUT.png or both");
+  RequirePicture(args, ScopeOptionNames(), scopeOut.has_value(), "--scope");
+  RequirePicture(args, SpectrumOptionNames(), spectrumOut.has_value(), "--spectrum");
   const platform::Size size = PictureSize(args);
 
   panel::Instrument instrument;
@@ -85,51 +72,35 @@ int RunRender(const Arguments& args) {
   LoadedDocument loaded(args.Positional().front(), instrument);
   document::CLumetraDoc& doc = loaded.Doc();
 
-  Painting();
+  SetUpPainting();
   CliUi ui;
   panel::ParameterToolbars toolbars;
   toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
   document::AlignFrameWithRecord(doc, toolbars, instrument.sampling, ui);
-  platform::PictureViewHost host(size);
-  scope::CLumetraView view(toolbars, instrument, host, ui);
-  view.AttachDocument(&doc);
-  scope::ScopeContext& context = view.Context();
   instrument.startupPhase = 2;  // as for a file opened after start-up: fitted to the record
-  scope::ScopeInitialUpdate(context);
 
-  const auto& t = instrument.panel.tables;
-  if (auto v = args.Value("--type")) {
-    toolbars.Select(ids::kScopeType, TypeIndex(t[TableId::ScopeTypeTable], *v));
-    scope::OnScopeTypeChanged(context);
+  platform::PictureViewHost scopeHost(size);
+  scope::CLumetraView scopeView(toolbars, instrument, scopeHost, ui);
+  platform::PictureViewHost spectrumHost(size);
+  spectrum::CLumetraSpectrumView spectrumView(toolbars, instrument, spectrumHost, ui);
+  if (scopeOut) {
+    scopeView.AttachDocument(&doc);
+    scope::ScopeInitialUpdate(scopeView.Context());
+    ApplyScopeOptions(args, scopeView.Context());
   }
-  const struct {
-    const char* option;
-    int control;
-    TableId table;
-  } lists[] = {{"--x-range", ids::kScopeXRange, TableId::ScopeXRange},
-               {"--x-mult", ids::kScopeXMultiplier, TableId::ScopeXMultiplier},
-               {"--a-range", ids::kScopeARange, TableId::ScopeARange},
-               {"--a-mult", ids::kScopeAMultiplier, TableId::ScopeAMultiplier},
-               {"--b-range", ids::kScopeBRange, TableId::ScopeBRange},
-               {"--b-mult", ids::kScopeBMultiplier, TableId::ScopeBMultiplier}};
-  for (const auto& list : lists) {
-    if (auto v = args.Value(list.option)) {
-      toolbars.Select(list.control, ListIndex(t[list.table], list.option, *v));
-    }
+  if (spectrumOut) {
+    spectrumView.AttachDocument(&doc);
+    spectrum::SpectrumInitialUpdate(spectrumView.Context());
+    ApplySpectrumOptions(args, spectrumView.Context());
   }
-  scope::ApplyScopeScales(context);
-  doc.ComputeStatistics(context.state.scopeType);
-
-  platform::qt::QImageCanvas canvas(size, QFont());
-  view.OnDraw(canvas);
   ui.ThrowIfAny();
-  // Written beside the target and renamed, so a failed write leaves no half picture.
-  const std::string temporary = *out + ".part";
-  if (!canvas.Image().save(QString::fromStdString(temporary), "PNG")) {
-    std::filesystem::remove(temporary);
-    throw CliError("The picture could not be written to " + *out + ".");
-  }
-  std::filesystem::rename(temporary, *out);
+
+  platform::qt::QImageCanvas scopePicture(size, QFont());
+  platform::qt::QImageCanvas spectrumPicture(size, QFont());
+  if (scopeOut) Draw(scopeView, scopeHost, ui, scopePicture);
+  if (spectrumOut) Draw(spectrumView, spectrumHost, ui, spectrumPicture);
+  if (scopeOut) WritePng(scopePicture, *scopeOut);
+  if (spectrumOut) WritePng(spectrumPicture, *spectrumOut);
   return 0;
 }
 

@@ -26,12 +26,22 @@ std::string Plain(std::string text) {
 }  // namespace
 
 int ListIndex(const panel::ValueTable& table, const std::string& option, const std::string& label) {
-  for (int i = 0; i < table.Count(); ++i) {
-    if (Plain(table.labels[static_cast<std::size_t>(i)]) == Plain(label)) return i;
+  return ListIndex(table.labels, option, label);
+}
+
+int ListIndex(const std::vector<std::string>& labels, const std::string& option, const std::string& label) {
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (Plain(labels[i]) == Plain(label)) return static_cast<int>(i);
   }
   std::string choices;
-  for (const auto& l : table.labels) choices += (choices.empty() ? "" : ", ") + l;
+  for (const auto& l : labels) choices += (choices.empty() ? "" : ", ") + l;
   throw UsageError(option + " takes one of " + choices);
+}
+
+std::string Choices(const std::vector<std::string>& labels) {
+  std::string text;
+  for (const auto& l : labels) text += (text.empty() ? "" : "|") + l;
+  return text;
 }
 
 int ShortListIndex(const panel::ValueTable& table, const std::string& option, const std::string& text) {

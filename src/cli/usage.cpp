@@ -2,8 +2,23 @@
 
 #include <array>
 
+#include "cli/render_scope.h"
+#include "cli/render_spectrum.h"
+#include "panel/value_table.h"
+
 namespace quillon::cli {
 namespace {
+
+std::string RenderOptions() {
+  const panel::ValueTables tables = panel::BuildValueTables();
+  return "Picture options:\n"
+         "  --scope OUT.png     the oscilloscope pane\n"
+         "  --spectrum OUT.png  the spectrum analyzer pane\n"
+         "  --size WxH          each side 100 to 8000 pixels, default 960x540\n"
+         "  --panel FILE.psf, --config FILE.cfg  as for every command\n"
+         "List options take the labels the toolbars show (\"+-\" may stand for \"\xC2\xB1\").\n\n" +
+         ScopeOptionsHelp(tables) + "\n" + SpectrumOptionsHelp(tables);
+}
 
 constexpr std::array<CommandHelp, 9> kCommands{{
     {"info", "info FILE.wav", "print a WAV document's description and statistics"},
@@ -21,7 +36,7 @@ constexpr std::array<CommandHelp, 9> kCommands{{
      "[--records K] [--timeout S] [generator options]",
      "acquire records as Run/Stop monitoring does and save one as a WAV document"},
     {"render", "render FILE.wav [--scope OUT.png] [--spectrum OUT.png] [--size WxH] [view options]",
-     "draw the oscilloscope and spectrum analyzer panes into PNG files"},
+     "draw the oscilloscope and spectrum analyzer panes into PNG files", RenderOptions},
     {"devices", "devices",
      "list the sound devices: input=|output=NAME;channels=N;rates=R1,R2,...;default=0|1"},
     {"panel", "panel defaults -o FILE.psf | panel show FILE.psf",
@@ -65,7 +80,9 @@ std::string Usage() {
 }
 
 std::string CommandUsage(const CommandHelp& c) {
-  return "Usage: quillon-cli " + std::string(c.synopsis) + "\n\n" + std::string(c.summary) + "\n";
+  std::string text = "Usage: quillon-cli " + std::string(c.synopsis) + "\n\n" + std::string(c.summary) + "\n";
+  if (c.options != nullptr) text += "\n" + c.options();
+  return text;
 }
 
 }  // namespace quillon::cli

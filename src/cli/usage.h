@@ -9,6 +9,9 @@ struct CommandHelp {
   std::string_view name;
   std::string_view synopsis;  // the command line after "quillon-cli "
   std::string_view summary;
+  // The command's options in detail, made from the instrument's own lists;
+  // nullptr when the synopsis says it all.
+  std::string (*options)() = nullptr;
 };
 
 // Every command the tool knows, in the order the help lists them.

@@ -1,5 +1,6 @@
 #include "spectrum/spectrum_y_axis.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -24,17 +25,20 @@ struct Side {
 };
 
 // Right-aligned a quarter character left of x0 for A, a quarter character
-// right of x1 for B.
+// right of x1 for B. A text wider than the four characters left of the plot
+// ("A(dB)", "-100") starts at the client area's edge rather than off it.
 int TextX(const SpectrumViewState& s, Channel channel, int width) {
   const float quarter = 0.25f * static_cast<float>(s.charWidth);
-  if (channel == Channel::A) return static_cast<int>(static_cast<float>(s.plotRect.left - width) - quarter);
+  if (channel == Channel::A) {
+    return std::max(s.clientRect.left, static_cast<int>(static_cast<float>(s.plotRect.left - width) - quarter));
+  }
   return static_cast<int>(quarter + static_cast<float>(s.plotRect.right));
 }
 
 void DrawChannelLabel(platform::Canvas& canvas, const SpectrumViewState& s, Channel channel,
                       const std::string& text) {
-  canvas.DrawText({TextX(s, channel, canvas.TextExtent(text).width), s.plotRect.top - s.charHeight - 5},
-                  text);
+  const int y = std::max(s.clientRect.top, s.plotRect.top - s.charHeight - 5);
+  canvas.DrawText({TextX(s, channel, canvas.TextExtent(text).width), y}, text);
 }
 
 std::string ChannelLabel(const SpectrumViewSettings& v, Channel channel, int prefix) {

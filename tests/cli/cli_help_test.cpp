@@ -33,11 +33,20 @@ TEST(CliHelp, UsageErrorsExitWithTwoAndPrintTheUsage) {
   }
 }
 
-TEST(CliHelp, APaneNotYetDrawableFailsClearly) {
-  const auto run = RunCli("render x.wav --spectrum s.png");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("The spectrum analyzer pane cannot be rendered in this version."), std::string::npos)
-      << run.err;
+TEST(CliHelp, RenderHelpListsEveryViewOptionWithItsLabels) {
+  const auto run = RunCli("render --help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--scope", "--spectrum", "--size", "--type", "--x-range", "--x-mult",
+                             "--a-range", "--a-mult", "--b-range", "--b-mult", "--spectrum-type", "--fft",
+                             "--window", "--sx-range", "--sx-mult", "--sa-range", "--sb-range",
+                             "--sa-mult", "--sb-mult", "--log", "--db", "--normalized"}) {
+    const bool listed = run.out.find(std::string(" ") + option + " ") != std::string::npos ||
+                        run.out.find(std::string(" ") + option + ",") != std::string::npos;
+    EXPECT_TRUE(listed) << option;
+  }
+  for (const char* labels : {"AMS|PHS|ACR|CCR", "REC|TRI|HAN|HAM|BLA", "100kH|50kH", "x1|x2|x5|x10|x20"}) {
+    EXPECT_NE(run.out.find(labels), std::string::npos) << labels;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
-// render draws the oscilloscope pane of a record into a PNG picture: the
-// grid, the traces in their colours where the signal is, and the labels.
+// render draws the oscilloscope and spectrum analyzer panes of a record into
+// PNG pictures: the grid, the traces in their colours where the signal is,
+// and the labels; options take the lists' labels and a wrong one writes nothing.
 #include <QColor>
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "cli_process.h"
 #include "support/temp_dir.h"
@@ -50,6 +54,69 @@ TEST_F(CliRender, LabelsOfTheListsChooseTheScalesAndABadLabelIsAUsageError) {
   const testing::Run bad = RunCli("render " + wav + " --scope " + PathOf("b.png") + " --a-range 3v");
   EXPECT_EQ(bad.status, 2);
   EXPECT_FALSE(std::filesystem::exists(PathOf("b.png")));
+}
+
+TEST_F(CliRender, TheSpectrumPictureShowsEachChannelsPeakInTheColumnOfItsFrequency) {
+  if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
+  const std::string wav = PathOf("two.wav");
+  // A 1 kHz sine on channel A, 3 kHz on B, written by sox.
+  ASSERT_EQ(std::system(("sox -n -r 48000 -c 2 -b 16 " + wav + " synth 0.5 sine 1000 sine 3000 2>/dev/null").c_str()), 0);
+  const std::string png = PathOf("spectrum.png");
+  const testing::Run run =
+      RunCli("render " + wav + " --spectrum " + png + " --size 1000x500 --fft 4096 --sx-range 5kH --normalized off");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QImage image(QString::fromStdString(png));
+  ASSERT_EQ(image.size(), QSize(1000, 500));
+  // The highest pixel of each colour sits in the column of its tone on the
+  // 5 kHz axis: 1/5 and 3/5 of the plot from its left edge.
+  const auto highest = [&](const QColor& colour) {
+    for (int y = 30; y < image.height(); ++y)
+      for (int x = 30; x < image.width() - 30; ++x)
+        if (image.pixelColor(x, y) == colour) return x;
+    return -1;
+  };
+  const QColor blue(0, 0, 255), red(255, 0, 0), green(0, 255, 0);
+  // The plot's frame: the outermost grid pixels of the middle row.
+  int x0 = -1, x1 = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    if (image.pixelColor(x, image.height() / 2) != green) continue;
+    if (x0 < 0) x0 = x;
+    x1 = x;
+  }
+  ASSERT_GT(x1 - x0, 700);
+  EXPECT_NEAR(highest(blue), x0 + 0.2 * (x1 - x0), 3);
+  EXPECT_NEAR(highest(red), x0 + 0.6 * (x1 - x0), 3);
+}
+
+TEST_F(CliRender, SpectrumOptionsTakeTheLabelsOfTheChosenType) {
+  const std::string wav = PathOf("tone.wav");
+  ASSERT_EQ(RunCli("generate -o " + wav + " --seconds 1").status, 0);
+  const std::string png = PathOf("s.png");
+  EXPECT_EQ(RunCli("render " + wav + " --spectrum " + png + " --spectrum-type ACR --sx-range +-20ms --sa-mult x2").status, 0);
+  EXPECT_TRUE(std::filesystem::exists(png));
+  std::filesystem::remove(png);
+  struct Case {
+    const char* options;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--spectrum-type ACR --sx-range 5kH", "--sx-range takes one of \xC2\xB1" "100\xCE\xBCs"},
+      {"--spectrum-type CCR", "--spectrum-type takes one of AMS, PHS, ACR"},  // a one-channel record
+      {"--spectrum-type PHS --window HAN", "--window is not available"},
+      {"--spectrum-type PHS --db", "--db applies to --spectrum-type AMS only"},
+      {"--sa-range 1v", "--sa-range takes one of Off, 1"},  // normalised unless --normalized off
+      {"--log maybe", "--log takes on or off"},
+  };
+  for (const Case& c : cases) {
+    const testing::Run bad = RunCli("render " + wav + " --spectrum " + png + " " + c.options);
+    EXPECT_EQ(bad.status, 2) << c.options;
+    EXPECT_NE(bad.err.find(c.says), std::string::npos) << c.options << ": " << bad.err;
+    EXPECT_FALSE(std::filesystem::exists(png)) << c.options;
+  }
+  const testing::Run alone = RunCli("render " + wav + " --scope " + PathOf("o.png") + " --fft 1024");
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_NE(alone.err.find("--fft needs --spectrum OUT.png"), std::string::npos) << alone.err;
+  EXPECT_FALSE(std::filesystem::exists(PathOf("o.png")));
 }
 
 }  // namespace

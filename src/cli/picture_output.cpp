@@ -1,0 +1,42 @@
+#include "cli/picture_output.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <charconv>
+#include <filesystem>
+
+#include "cli/cli_error.h"
+
+namespace quillon::cli {
+
+void SetUpPainting() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "quillon-cli";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+platform::Size PictureSize(const Arguments& args) {
+  const std::string text = args.Value("--size").value_or("960x540");
+  const auto x = text.find('x');
+  int w = 0, h = 0;
+  const bool ok = x != std::string::npos &&
+                  std::from_chars(text.data(), text.data() + x, w).ec == std::errc() &&
+                  std::from_chars(text.data() + x + 1, text.data() + text.size(), h).ec == std::errc();
+  if (!ok || w < 100 || h < 100 || w > 8000 || h > 8000) {
+    throw UsageError("--size takes WxH, each from 100 to 8000 pixels");
+  }
+  return {w, h};
+}
+
+void WritePng(platform::qt::QImageCanvas& canvas, const std::string& path) {
+  const std::string temporary = path + ".part";
+  if (!canvas.Image().save(QString::fromStdString(temporary), "PNG")) {
+    std::filesystem::remove(temporary);
+    throw CliError("The picture could not be written to " + path + ".");
+  }
+  std::filesystem::rename(temporary, path);
+}
+
+}  // namespace quillon::cli
