@@ -5,12 +5,17 @@
 // The signal is ten periods of a sine across the record whatever its length,
 // so that every record makes the same picture and only the work behind it
 // differs.
+//
+// The reference, BM_EveryPointChain, is what "Display all data points" cost
+// before a column kept only its first, extreme and last points: the chain of
+// lines through every sample of both channels, drawn on the same canvas.
 #include <QFont>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
@@ -94,5 +99,31 @@ BENCHMARK(BM_ScopePaint)
     ->Args({1'000'000, 0})
     ->Args({48'000'000, 0})
     ->Unit(benchmark::kMillisecond);
+
+void BM_EveryPointChain(benchmark::State& state) {
+  EnsureQt();
+  Scene scene(static_cast<std::uint32_t>(state.range(0)), settings::DrawMode::AllPoints);
+  const platform::Rect plot = scene.view->State().plotRect;
+  const auto n = static_cast<std::size_t>(scene.document.sampleCount);
+  const float spp = static_cast<float>(n) / static_cast<float>(plot.right - plot.left + 1);
+  const float rows = static_cast<float>(plot.bottom - plot.top) / 65536.0f;
+  std::vector<platform::Point> points(n);
+  const QFont font;
+  for (auto _ : state) {
+    platform::qt::QImageCanvas canvas(kScreen, font);
+    for (const auto* channel : {&scene.document.channelA, &scene.document.channelB}) {
+      for (std::size_t i = 0; i < n; ++i) {
+        points[i] = {plot.left + static_cast<int>(static_cast<float>(i) / spp),
+                     plot.bottom - static_cast<int>(static_cast<float>(channel->samples[i]) * rows)};
+      }
+      canvas.SetPen(platform::PenStyle::Solid, 0x00FF0000);
+      canvas.MoveTo(points[0]);
+      for (std::size_t i = 1; i < n; ++i) canvas.LineTo(points[i]);
+    }
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+BENCHMARK(BM_EveryPointChain)->ArgName("samples")->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryPointChain)->ArgName("samples")->Arg(48'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

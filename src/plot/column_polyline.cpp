@@ -12,7 +12,7 @@ void ColumnPolyline::Take(int x, int first, int minY, int maxY, int last, int po
     points_ += points;
     return;
   }
-  Finish();
+  Flush();
   open_ = true;
   x_ = x;
   first_ = first;
@@ -23,9 +23,20 @@ void ColumnPolyline::Take(int x, int first, int minY, int maxY, int last, int po
 }
 
 int ColumnPolyline::Finish() {
-  if (!open_) return count_;
+  Flush();
+  // Repeated points still make a (zero-length) line of their own; a trace
+  // that never left its first point would otherwise lose it.
+  if (count_ == 1 && added_ > 1 && out_.size() > 1) {
+    out_[1] = out_[0];
+    count_ = 2;
+  }
+  return count_;
+}
+
+void ColumnPolyline::Flush() {
+  if (!open_) return;
   open_ = false;
-  const int before = count_;
+  added_ += points_;
   Emit(x_, first_);
   // Towards the far extreme first when the column ends above where it
   // started, so that a column walked once keeps no more points than it had.
@@ -37,13 +48,6 @@ int ColumnPolyline::Finish() {
     Emit(x_, minY_);
   }
   Emit(x_, last_);
-  // Repeated points still make a (zero-length) line of their own; a trace
-  // that never leaves this column would otherwise lose it.
-  if (points_ > 1 && count_ == before + 1 && static_cast<std::size_t>(count_) < out_.size()) {
-    out_[static_cast<std::size_t>(count_)] = out_[static_cast<std::size_t>(count_ - 1)];
-    ++count_;
-  }
-  return count_;
 }
 
 void ColumnPolyline::Emit(int x, int y) {

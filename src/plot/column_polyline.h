@@ -34,6 +34,7 @@ class ColumnPolyline {
 
  private:
   void Take(int x, int first, int minY, int maxY, int last, int points);
+  void Flush();  // writes the pending column
   void Emit(int x, int y);
 
   std::span<platform::Point> out_;
@@ -41,6 +42,7 @@ class ColumnPolyline {
   bool open_ = false;  // a column is pending
   int x_ = 0, first_ = 0, minY_ = 0, maxY_ = 0, last_ = 0;
   int points_ = 0;  // points the pending column was given
+  int added_ = 0;   // points written columns were given
 };
 
 }  // namespace quillon::plot

@@ -43,6 +43,8 @@ TEST(ColumnPolyline, KeepsFirstLowestHighestAndLastOfEachColumn) {
       {{{7, 1}, {7, 2}, {7, 3}, {7, 4}}, {{7, 1}, {7, 4}}},
       // Repeats of one point keep one line, as they drew one.
       {{{7, 3}, {7, 3}, {7, 3}}, {{7, 3}, {7, 3}}},
+      // A flat column between others needs no repeat: the joins draw it.
+      {{{6, 1}, {7, 3}, {7, 3}, {7, 3}, {8, 2}}, {{6, 1}, {7, 3}, {8, 2}}},
   };
   for (const Case& c : cases) EXPECT_EQ(Reduce(c.in), c.out);
 }
