@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "panel/range_code.h"
 #include "plot/pixel.h"
@@ -19,6 +20,17 @@ const double kSqrt2 = std::sqrt(2.0);
 int NonZero(int multiplier) { return multiplier == 0 ? 1 : multiplier; }
 
 float Log10(double v) { return static_cast<float>(std::log10(v)); }
+
+// log10 of a bin index, the same number Log10 gives, from a table taken
+// once: a repaint on the logarithmic axis places every bin.
+float LogOfBin(int i) {
+  static const std::vector<float> table = [] {
+    std::vector<float> t(kMaxPoints / 2 + 1);
+    for (std::size_t k = 0; k < t.size(); ++k) t[k] = Log10(static_cast<double>(k));
+    return t;
+  }();
+  return i >= 0 && static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)] : Log10(i);
+}
 
 }  // namespace
 
@@ -96,7 +108,7 @@ float SpectrumMapping::IndexAt(float j) const {
 
 int SpectrumMapping::ColumnOfIndex(int i) const {
   const float left = static_cast<float>(s_.plotRect.left);
-  if (log_) return TruncateToInt(Log10(i) / delta_ + left - s_px_);
+  if (log_) return TruncateToInt(LogOfBin(i) / delta_ + left - s_px_);
   return TruncateToInt(static_cast<float>(i) / beta_ + left - (correlation_ ? sPrime_ : s_px_));
 }
 

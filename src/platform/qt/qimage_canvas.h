@@ -1,6 +1,10 @@
 #pragma once
-// A canvas that paints with QPainter into an off-screen QImage; the view
-// copies the finished image to the screen in one piece.
+// A canvas that paints into an off-screen QImage; the view copies the
+// finished image to the screen in one piece. Fills, text and dashed lines go
+// through QPainter; solid one-pixel lines, which carry the traces, are set
+// pixel by pixel by the rule of platform/line_pixels.h, only where the clip
+// lets them show (QPainter's own line drawing costs several times more for
+// the steep lines of a noisy trace).
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -32,7 +36,21 @@ class QImageCanvas : public Canvas {
   const QImage& Image();
 
  private:
+  void SolidLine(Point a, Point b);
+  void AddColumnRun(int x, int top, int bottom);
+  void FlushColumnRun();
+
+  struct ColumnRun {  // rows top … bottom of column x, not yet stored
+    bool open = false;
+    int x = 0, top = 0, bottom = 0;
+  };
+  ColumnRun run_;
   QImage image_;
+  uchar* bits_ = nullptr;
+  qsizetype stride_ = 0;
+  Rect clip_;               // where lines may draw: the image, or the clip set
+  bool solidPen_ = true;
+  QRgb penRgb_ = 0xFF000000;
   QPainter painter_;
   QFontMetrics metrics_;
   Point current_;
