@@ -1,6 +1,7 @@
 // The framed amplitude spectrum of the longest record there is (500 s at
-// 96 kHz, 48 M samples of channel A) under the Hanning window, against the
-// same frames through FFTW's single-precision real-to-complex transform:
+// 96 kHz stereo, 48 M samples a channel) under the Hanning window, both
+// channels, against the same frames through FFTW's single-precision
+// real-to-complex transform:
 // the same samples in volts, the same window weights (taken once), the same
 // magnitudes added through double and averaged. FFTW's plan is made once
 // with FFTW_ESTIMATE, outside the timed loop. The counter maxDifference is
@@ -32,7 +33,7 @@ class NoHost : public document::DocumentHost {
 };
 
 // The record, built in memory once: a 1 kHz tone, a slower one and a
-// little noise, 16 bits at 96 kHz.
+// little noise on A, a 7 kHz tone and noise on B, 16 bits at 96 kHz.
 class LongRecord {
  public:
   static const document::CLumetraDoc& Doc() {
@@ -44,7 +45,7 @@ class LongRecord {
   LongRecord() {
     constexpr std::uint32_t kRate = 96000;
     constexpr std::uint32_t kCount = 500 * kRate;
-    doc_.channelMask = 1;
+    doc_.channelMask = 3;
     doc_.sampleCount = kCount;
     const document::IntervalScale interval = document::IntervalFromRate(kRate);
     doc_.intervalMantissa = interval.mantissa;
@@ -56,15 +57,20 @@ class LongRecord {
     a.fullScaleMin = -1000;
     a.exponentCode = 9;
     a.samples.resize(kCount);
+    document::ChannelScale& b = doc_.channelB;
+    b = a;
     std::uint32_t state = 1;
     for (std::uint32_t t = 0; t < kCount; ++t) {
       state = state * 1664525u + 1013904223u;
+      const double noise = 0.01 * (static_cast<double>(state >> 8) / 16777216.0 - 0.5);
       const double v = 0.5 * std::sin(2 * 3.141592653589793 * 1000.0 * t / kRate) +
-                       0.2 * std::sin(2 * 3.141592653589793 * 37.0 * t / kRate) +
-                       0.01 * (static_cast<double>(state >> 8) / 16777216.0 - 0.5);
+                       0.2 * std::sin(2 * 3.141592653589793 * 37.0 * t / kRate) + noise;
+      const double w = 0.3 * std::sin(2 * 3.141592653589793 * 7000.0 * t / kRate) - noise;
       a.samples[t] = static_cast<std::uint16_t>(32768 + std::lround(v * 32767));
+      b.samples[t] = static_cast<std::uint16_t>(32768 + std::lround(w * 32767));
     }
     doc_.zeroLevelA = a.ZeroLevel();
+    doc_.zeroLevelB = b.ZeroLevel();
     doc_.ComputeStatistics(document::kScopeBoth);
   }
 
@@ -77,6 +83,8 @@ spectrum::SpectrumSettings Hanning(int points) {
   spectrum::SpectrumSettings s;
   s.points = points;
   s.window = spectrum::kHan;
+  s.channelAOn = true;
+  s.channelBOn = true;
   s.removeDc = true;
   return s;
 }
@@ -107,9 +115,16 @@ class FftwAms {
   FftwAms(const FftwAms&) = delete;
   FftwAms& operator=(const FftwAms&) = delete;
 
+  // Both channels; the result is B's, A's goes the same way.
   const std::vector<float>& Run(const document::CLumetraDoc& doc) {
-    const spectrum::ChannelSignal x(doc.channelA, doc.zeroLevelA, doc.dcLevelA, true,
-                                    doc.sampleCount);
+    Channel(spectrum::ChannelSignal(doc.channelA, doc.zeroLevelA, doc.dcLevelA, true, doc.sampleCount));
+    resultA_ = result_;
+    return Channel(spectrum::ChannelSignal(doc.channelB, doc.zeroLevelB, doc.dcLevelB, true, doc.sampleCount));
+  }
+  const std::vector<float>& ResultA() const { return resultA_; }
+
+ private:
+  const std::vector<float>& Channel(const spectrum::ChannelSignal& x) {
     const auto n = static_cast<std::size_t>(n_);
     const std::size_t frames = x.Count() / n;
     std::fill(result_.begin(), result_.end(), 0.0f);
@@ -129,13 +144,13 @@ class FftwAms {
     return result_;
   }
 
- private:
   int n_;
   float* in_;
   fftwf_complex* out_;
   fftwf_plan plan_;
   std::vector<float> weights_;
   std::vector<float> result_;
+  std::vector<float> resultA_;
   float e_ = 1.0f;
 };
 
@@ -152,10 +167,11 @@ void QuillonFramedAms(benchmark::State& state) {
     benchmark::DoNotOptimize(analysis.ResultA().data());
   }
   FftwAms fftw(n);
-  const std::vector<float>& reference = fftw.Run(doc);
+  const std::vector<float>& referenceB = fftw.Run(doc);
   double gap = 0.0;
-  for (std::size_t k = 0; k < reference.size(); ++k) {
-    gap = std::max(gap, static_cast<double>(std::fabs(reference[k] - analysis.ResultA()[k])));
+  for (std::size_t k = 0; k < referenceB.size(); ++k) {
+    gap = std::max(gap, static_cast<double>(std::fabs(fftw.ResultA()[k] - analysis.ResultA()[k])));
+    gap = std::max(gap, static_cast<double>(std::fabs(referenceB[k] - analysis.ResultB()[k])));
   }
   state.counters["maxDifference"] = gap;
   state.counters["frames"] = static_cast<double>(doc.sampleCount / static_cast<std::uint32_t>(n));
