@@ -10,20 +10,15 @@
 // before a column kept only its first, extreme and last points: the chain of
 // lines through every sample of both channels, drawn on the same canvas.
 #include <QFont>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "document/lumetra_doc.h"
-#include "panel/control_ids.h"
-#include "panel/instrument.h"
-#include "panel/parameter_toolbars.h"
-#include "platform/picture_view_host.h"
+#include "paint_scene.h"
+#include "platform/qt/offscreen_painting.h"
 #include "platform/qt/qimage_canvas.h"
-#include "platform/sim/scripted_ui.h"
 #include "scope/lumetra_view.h"
 #include "scope/scope_scales.h"
 
@@ -31,50 +26,23 @@ namespace {
 
 using namespace quillon;
 
-constexpr platform::Size kScreen{1920, 1080};
+using bench::kScreen;
 
-void EnsureQt() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "bench_scope_paint";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
+void EnsureQt() { platform::qt::EnsureOffscreenPainting("bench_scope_paint"); }
 
-struct Scene : document::DocumentHost {
-  void ApplyPanelToFrame() override {}
-  void UpdateAllViews() override {}
-  void PostCloseDocument() override {}
-
-  explicit Scene(std::uint32_t samples, settings::DrawMode mode) : document(instrument, *this) {
-    instrument.display.drawMode = mode;
-    toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
-    const auto& rates = toolbars.Control(panel::ids::kSamplingFrequency).items;
-    for (std::size_t i = 0; i < rates.size(); ++i) {
-      if (rates[i] == "96000H") toolbars.Select(panel::ids::kSamplingFrequency, static_cast<int>(i));
-    }
-    toolbars.Select(panel::ids::kSamplingChannels, 1);
-    toolbars.SetText(panel::ids::kRecordLength, std::to_string(samples));
-    document.ApplySamplingParameters(toolbars);
+struct Scene : bench::PaintScene {
+  Scene(std::uint32_t samples, settings::DrawMode mode) : PaintScene(samples, mode) {
     for (std::uint32_t i = 0; i < samples; ++i) {
       const double phase = 2 * 3.14159265358979 * 10.0 * i / samples;
       document.channelA.samples[i] = static_cast<std::uint16_t>(32768 + 30000 * std::sin(phase));
       document.channelB.samples[i] = static_cast<std::uint16_t>(32768 + 15000 * std::cos(phase));
     }
-    document.sampleCount = samples;
-    document.recordDuration = static_cast<float>(samples / 96000.0);
     view = std::make_unique<scope::CLumetraView>(toolbars, instrument, host, ui);
     view->AttachDocument(&document);
-    instrument.startupPhase = 2;
     scope::ScopeInitialUpdate(view->Context());
     document.ComputeStatistics(0);
   }
 
-  panel::Instrument instrument;
-  panel::ParameterToolbars toolbars;
-  platform::sim::ScriptedUi ui;
-  platform::PictureViewHost host{kScreen};
-  document::CLumetraDoc document;
   std::unique_ptr<scope::CLumetraView> view;
 };
 

@@ -8,21 +8,17 @@
 // The reference is the oscilloscope's paint of a 1 M-sample record at one
 // point per raster line, the cost a pane's repaint should stay within.
 #include <QFont>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
-#include "document/lumetra_doc.h"
-#include "panel/control_ids.h"
-#include "panel/instrument.h"
-#include "panel/parameter_toolbars.h"
-#include "platform/picture_view_host.h"
+#include "paint_scene.h"
+#include "platform/qt/offscreen_painting.h"
 #include "platform/qt/qimage_canvas.h"
-#include "platform/sim/scripted_ui.h"
 #include "scope/lumetra_view.h"
 #include "scope/scope_scales.h"
+#include "panel/control_ids.h"
 #include "settings/spectrum_axis_dialogs.h"
 #include "spectrum/spectrum_commands.h"
 #include "spectrum/spectrum_selectors.h"
@@ -32,15 +28,9 @@ namespace {
 
 using namespace quillon;
 
-constexpr platform::Size kScreen{1920, 1080};
+using bench::kScreen;
 
-void EnsureQt() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "bench_spectrum_paint";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
+void EnsureQt() { platform::qt::EnsureOffscreenPainting("bench_spectrum_paint"); }
 
 // Log and dB for "AMS", as the axis dialogs set them.
 struct LogDb : settings::SpectrumAxisDialogs {
@@ -57,21 +47,8 @@ struct LogDb : settings::SpectrumAxisDialogs {
 
 // A two-channel 96 kHz record: two tones and a little noise, so that every
 // result has structure on every scale.
-struct Scene : document::DocumentHost {
-  void ApplyPanelToFrame() override {}
-  void UpdateAllViews() override {}
-  void PostCloseDocument() override {}
-
-  Scene(std::uint32_t samples, settings::DrawMode mode) : document(instrument, *this) {
-    instrument.display.drawMode = mode;
-    toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
-    const auto& rates = toolbars.Control(panel::ids::kSamplingFrequency).items;
-    for (std::size_t i = 0; i < rates.size(); ++i) {
-      if (rates[i] == "96000H") toolbars.Select(panel::ids::kSamplingFrequency, static_cast<int>(i));
-    }
-    toolbars.Select(panel::ids::kSamplingChannels, 1);
-    toolbars.SetText(panel::ids::kRecordLength, std::to_string(samples));
-    document.ApplySamplingParameters(toolbars);
+struct Scene : bench::PaintScene {
+  Scene(std::uint32_t samples, settings::DrawMode mode) : PaintScene(samples, mode) {
     std::uint32_t state = 7;
     for (std::uint32_t i = 0; i < samples; ++i) {
       state = state * 1664525u + 1013904223u;
@@ -82,15 +59,8 @@ struct Scene : document::DocumentHost {
       document.channelB.samples[i] =
           static_cast<std::uint16_t>(32768 + 12000 * std::sin(2 * 3.14159265358979 * 7000 * t + 0.3) + 300 * noise);
     }
-    document.sampleCount = samples;
     document.ComputeStatistics(0);
   }
-
-  panel::Instrument instrument;
-  panel::ParameterToolbars toolbars;
-  platform::sim::ScriptedUi ui;
-  platform::PictureViewHost host{kScreen};
-  document::CLumetraDoc document;
 };
 
 enum Variant { kAms, kAmsLogDb, kPhs, kAcr, kCcr };
@@ -103,7 +73,6 @@ void BM_SpectrumRepaint(benchmark::State& state) {
   Scene scene(96000, mode);
   spectrum::CLumetraSpectrumView view(scene.toolbars, scene.instrument, scene.host, scene.ui);
   view.AttachDocument(&scene.document);
-  scene.instrument.startupPhase = 2;
   spectrum::SpectrumContext& c = view.Context();
   spectrum::SpectrumInitialUpdate(c);
   const int types[] = {0, 0, 1, 2, 3};
@@ -148,10 +117,8 @@ BENCHMARK(BM_SpectrumRepaint)->Apply(RepaintArgs)->Unit(benchmark::kMillisecond)
 
 struct ScopeScene : Scene {
   ScopeScene() : Scene(1'000'000, settings::DrawMode::OnePointPerColumn) {
-    document.recordDuration = static_cast<float>(1'000'000 / 96000.0);
     view = std::make_unique<scope::CLumetraView>(toolbars, instrument, host, ui);
     view->AttachDocument(&document);
-    instrument.startupPhase = 2;
     scope::ScopeInitialUpdate(view->Context());
   }
   std::unique_ptr<scope::CLumetraView> view;

@@ -1,21 +1,15 @@
 #include "cli/picture_output.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <charconv>
 #include <filesystem>
 
 #include "cli/cli_error.h"
+#include "platform/qt/offscreen_painting.h"
 
 namespace quillon::cli {
 
-void SetUpPainting() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quillon-cli";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
+void SetUpPainting() { platform::qt::EnsureOffscreenPainting("quillon-cli"); }
 
 platform::Size PictureSize(const Arguments& args) {
   const std::string text = args.Value("--size").value_or("960x540");

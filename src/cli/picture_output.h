@@ -9,8 +9,8 @@
 
 namespace quillon::cli {
 
-// Text drawn off screen still needs Qt's font machinery, which needs an
-// application object; no window system is used. Call before drawing.
+// Qt's painting without a window (platform/qt/offscreen_painting.h). Call
+// before drawing.
 void SetUpPainting();
 
 // --size WxH (960x540 by default), each side 100 to 8000 pixels; a usage

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "panel/number_format.h"
-#include "plot/plot_lines.h"
+#include "plot/cursor_cross.h"
 #include "plot/plot_text.h"
 
 namespace quillon::scope {
@@ -17,25 +17,10 @@ std::uint32_t ChannelColour(int channel, const settings::DisplaySettings& displa
 void DrawCursor(platform::Canvas& canvas, Cursor& cursor, const char* number, bool lissajous,
                 const ScopeViewState& state, const ScopeMapping& mapping,
                 const settings::DisplaySettings& display) {
-  const platform::Rect& p = state.plotRect;
-  const std::uint32_t colour = ChannelColour(cursor.channel, display);
-  canvas.SetPen(platform::PenStyle::Solid, plot::CursorColour(colour));
   cursor.x = mapping.TimeToX(cursor.t);
   // A Lissajous cursor's v is channel B's volts on the vertical axis.
   cursor.y = mapping.VoltsToY(lissajous ? 2 : cursor.channel, cursor.v);
-  canvas.SetTextColour(colour);
-
-  const bool columnInside = p.left < cursor.x && cursor.x < p.right;
-  const bool rowInside = p.top < cursor.y && cursor.y < p.bottom;
-  if (columnInside) {
-    canvas.MoveTo({cursor.x, p.top});
-    canvas.LineTo({cursor.x, p.bottom});
-  }
-  if (rowInside) {
-    canvas.MoveTo({p.left, cursor.y});
-    canvas.LineTo({p.right, cursor.y});
-  }
-  if (columnInside && rowInside) canvas.DrawText({cursor.x, cursor.y}, number);
+  plot::DrawCursorCross(canvas, state.plotRect, {cursor.x, cursor.y}, ChannelColour(cursor.channel, display), number);
 }
 
 }  // namespace

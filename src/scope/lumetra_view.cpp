@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/title_notes.h"
+#include "plot/paint_start.h"
 #include "plot/plot_lines.h"
 #include "scope/axis_labels.h"
 #include "scope/cursor_readout.h"
@@ -28,12 +29,9 @@ CLumetraView::CLumetraView(panel::ParameterToolbars& toolbars, panel::Instrument
 
 void CLumetraView::OnDraw(platform::Canvas& canvas) {
   const settings::DisplaySettings& display = context_.instrument.display;
-  const platform::Size client = context_.host.ClientSize();
-  canvas.FillRect({0, 0, client.width, client.height}, display.backgroundColor);
-
-  const platform::Size a = canvas.TextExtent("A");
-  state_.charWidth = a.width;
-  state_.charHeight = a.height;
+  const platform::Size cell = plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor);
+  state_.charWidth = cell.width;
+  state_.charHeight = cell.height;
   if (state_.layoutDirty) ComputeLayout(context_);
   const ScopeMapping mapping(state_);
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <experimental/simd>
 #include <limits>
-#include <new>
 #include <span>
 #include <type_traits>
 #include <utility>
 
 #include "plot/column_polyline.h"
+#include "plot/point_arrays.h"
 #include "scope/scope_mapping.h"
 
 namespace quillon::scope {
@@ -220,24 +220,6 @@ int UsableSamples(std::uint32_t sampleCount, const document::ChannelScale& chann
   return static_cast<int>(std::min<std::size_t>(sampleCount, channel.samples.size()));
 }
 
-// Frees both arrays before taking the new ones, so that a long record's
-// arrays are never held twice. On failure both arrays are left empty.
-bool ReplacePointArrays(ScopeViewState& s, int count) {
-  std::vector<Point>().swap(s.pointsA);
-  std::vector<Point>().swap(s.pointsB);
-  try {
-    s.pointsA.resize(static_cast<std::size_t>(count));
-    s.pointsB.resize(static_cast<std::size_t>(count));
-  } catch (const std::bad_alloc&) {
-    std::vector<Point>().swap(s.pointsA);
-    std::vector<Point>().swap(s.pointsB);
-    s.capacity = 0;
-    return false;
-  }
-  s.capacity = count;
-  return true;
-}
-
 }  // namespace
 
 void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
@@ -272,7 +254,7 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
 
     const auto held = static_cast<int>(std::min(s.pointsA.size(), s.pointsB.size()));
     if (needed > std::min(s.capacity, held)) {
-      if (ReplacePointArrays(s, needed)) break;
+      if (plot::ReplacePointArrays(s.pointsA, s.pointsB, needed, s.capacity)) break;
       if (!fellBack) {
         // Shown once the paint is over; the fallback takes effect at once.
         host.PostTask([&ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
@@ -280,12 +262,12 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
       }
       // One retry: a Lissajous pattern needs all its points whatever the
       // draw mode, and would otherwise ask again for ever.
-      if (!ReplacePointArrays(s, ScopeViewState::kDefaultCapacity) || fellBack) return;
+      if (!plot::ReplacePointArrays(s.pointsA, s.pointsB, ScopeViewState::kDefaultCapacity, s.capacity) || fellBack) return;
       fellBack = true;
       continue;
     }
     if (needed <= ScopeViewState::kDefaultCapacity && ScopeViewState::kDefaultCapacity < s.capacity &&
-        !ReplacePointArrays(s, ScopeViewState::kDefaultCapacity)) {
+        !plot::ReplacePointArrays(s.pointsA, s.pointsB, ScopeViewState::kDefaultCapacity, s.capacity)) {
       host.PostTask([&ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
       host.PostCommand(kFileCloseCommand);
       return;

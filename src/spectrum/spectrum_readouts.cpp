@@ -5,7 +5,7 @@
 #include <string>
 
 #include "panel/number_format.h"
-#include "plot/plot_lines.h"
+#include "plot/cursor_cross.h"
 #include "plot/plot_text.h"
 
 namespace quillon::spectrum {
@@ -68,22 +68,7 @@ void DrawCursor(platform::Canvas& canvas, SpectrumCursor& cursor, const char* nu
                 const settings::DisplaySettings& display) {
   cursor.px = map.ColumnOfXValue(cursor.x);
   cursor.py = map.RowOfValue(cursor.channel, cursor.y);
-  const std::uint32_t colour = ColourOf(cursor.channel, display);
-  canvas.SetPen(platform::PenStyle::Solid, plot::CursorColour(colour));
-  const bool columnInside = p.left < cursor.px && cursor.px < p.right;
-  const bool rowInside = p.top < cursor.py && cursor.py < p.bottom;
-  if (columnInside) {
-    canvas.MoveTo({cursor.px, p.top});
-    canvas.LineTo({cursor.px, p.bottom});
-  }
-  if (rowInside) {
-    canvas.MoveTo({p.left, cursor.py});
-    canvas.LineTo({p.right, cursor.py});
-  }
-  if (columnInside && rowInside) {
-    canvas.SetTextColour(colour);
-    canvas.DrawText({cursor.px, cursor.py}, number);
-  }
+  plot::DrawCursorCross(canvas, p, {cursor.px, cursor.py}, ColourOf(cursor.channel, display), number);
 }
 
 }  // namespace

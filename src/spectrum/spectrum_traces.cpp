@@ -1,11 +1,11 @@
 #include "spectrum/spectrum_traces.h"
 
 #include <algorithm>
-#include <new>
 #include <span>
 
 #include "panel/control_ids.h"
 #include "plot/column_polyline.h"
+#include "plot/point_arrays.h"
 #include "plot/pixel.h"
 
 namespace quillon::spectrum {
@@ -66,23 +66,6 @@ int EveryResult(std::span<const float> r, const SpectrumMapping& map, Channel ch
   return line.Finish();
 }
 
-// Frees both arrays before taking the new ones. On failure both are empty.
-bool ReplacePointArrays(SpectrumViewState& s, int count) {
-  std::vector<Point>().swap(s.pointsA);
-  std::vector<Point>().swap(s.pointsB);
-  try {
-    s.pointsA.resize(static_cast<std::size_t>(count));
-    s.pointsB.resize(static_cast<std::size_t>(count));
-  } catch (const std::bad_alloc&) {
-    std::vector<Point>().swap(s.pointsA);
-    std::vector<Point>().swap(s.pointsB);
-    s.capacity = 0;
-    return false;
-  }
-  s.capacity = count;
-  return true;
-}
-
 }  // namespace
 
 void BuildSpectrumTraces(SpectrumContext& c, const SpectrumMapping& map) {
@@ -106,15 +89,15 @@ void BuildSpectrumTraces(SpectrumContext& c, const SpectrumMapping& map) {
   // Every result on screen, at most four a column, plus both edges.
   const int needed = s.decimated ? w : std::min(m + 2, 4 * w + 8);
   if (needed > std::min<int>(s.capacity, static_cast<int>(std::min(s.pointsA.size(), s.pointsB.size())))) {
-    if (!ReplacePointArrays(s, needed)) {
+    if (!plot::ReplacePointArrays(s.pointsA, s.pointsB, needed, s.capacity)) {
       c.host.PostTask([&ui = c.ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
       display.drawMode = settings::DrawMode::OnePointPerColumn;
-      if (!ReplacePointArrays(s, SpectrumViewState::kDefaultCapacity)) return;
+      if (!plot::ReplacePointArrays(s.pointsA, s.pointsB, SpectrumViewState::kDefaultCapacity, s.capacity)) return;
       s.decimated = true;
     }
   } else if (needed <= SpectrumViewState::kDefaultCapacity &&
              s.capacity > SpectrumViewState::kDefaultCapacity &&
-             !ReplacePointArrays(s, SpectrumViewState::kDefaultCapacity)) {
+             !plot::ReplacePointArrays(s.pointsA, s.pointsB, SpectrumViewState::kDefaultCapacity, s.capacity)) {
     c.host.PostTask([&ui = c.ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
     c.host.PostCommand(panel::ids::kFileClose);
     return;

@@ -1,6 +1,7 @@
 #include "spectrum/spectrum_view.h"
 
 #include "panel/control_ids.h"
+#include "plot/paint_start.h"
 #include "plot/plot_lines.h"
 #include "spectrum/spectrum_layout.h"
 #include "spectrum/spectrum_readouts.h"
@@ -40,11 +41,9 @@ ComputeResult CLumetraSpectrumView::ComputeIfDue() {
 
 void CLumetraSpectrumView::OnDraw(platform::Canvas& canvas) {
   const settings::DisplaySettings& display = context_.instrument.display;
-  const platform::Size client = context_.host.ClientSize();
-  canvas.FillRect({0, 0, client.width, client.height}, display.backgroundColor);
-  const platform::Size a = canvas.TextExtent("A");
-  state_.charWidth = a.width;
-  state_.charHeight = a.height;
+  const platform::Size cell = plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor);
+  state_.charWidth = cell.width;
+  state_.charHeight = cell.height;
   if (state_.layoutDirty) ComputeSpectrumLayout(context_);
 
   const SpectrumViewSettings& v = state_.settings;

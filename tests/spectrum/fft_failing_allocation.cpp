@@ -6,12 +6,16 @@
 namespace {
 
 thread_local bool failing = false;
+thread_local std::size_t limit = 0;
 
 }  // namespace
 
 namespace quillon::spectrum::fixtures {
 
-FailingAllocation::FailingAllocation() { failing = true; }
+FailingAllocation::FailingAllocation(std::size_t largerThan) {
+  failing = true;
+  limit = largerThan;
+}
 FailingAllocation::~FailingAllocation() { failing = false; }
 
 }  // namespace quillon::spectrum::fixtures
@@ -19,7 +23,7 @@ FailingAllocation::~FailingAllocation() { failing = false; }
 // The program's replacement of the global allocation functions; the array and
 // non-throwing forms reach these through the standard library.
 void* operator new(std::size_t size) {
-  if (!failing) {
+  if (!failing || size <= limit) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   }
   throw std::bad_alloc();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "spectrum/fft_failing_allocation.h"
 #include "spectrum/spectrum_x_axis.h"
 #include "spectrum_view_rig.h"
 
@@ -245,6 +246,32 @@ TEST(SpectrumDisplay, TheComputationRunsOncePerChangeNotPerRepaint) {
   rig.Paint();
   rig.Paint();
   EXPECT_EQ(analysis.Passes(), first + 2);
+}
+
+// Trace arrays that cannot grow: one point per column from then on, and the
+// message once the paint is over, never from inside it.
+TEST(SpectrumDisplay, ArraysThatCannotGrowFallBackToOnePointPerColumn) {
+  SpectrumViewRig rig(96000, {3100, 400});
+  rig.record.SetA(fixtures::Rough(40000, 9));
+  rig.Open();
+  rig.ChooseLabel(ids::kFftPoints, "32768");
+  rig.Paint();  // computed; one point per column needs no more than 8192
+  ASSERT_TRUE(rig.State().decimated);
+  rig.instrument.display.drawMode = settings::DrawMode::AllPoints;
+  rig.view.OnSize();
+  {
+    // Every result on 3000 columns wants 12000 points an array; 8192 fit.
+    const fixtures::FailingAllocation outOfMemory(8192 * sizeof(platform::Point));
+    rig.Paint();
+  }
+  EXPECT_EQ(rig.instrument.display.drawMode, settings::DrawMode::OnePointPerColumn);
+  EXPECT_TRUE(rig.State().decimated);
+  EXPECT_EQ(rig.State().capacity, SpectrumViewState::kDefaultCapacity);
+  EXPECT_GT(rig.State().countA, 2000);
+  EXPECT_TRUE(rig.ui.messages.empty());  // not from inside the paint
+  rig.host.RunPosted();
+  EXPECT_EQ(rig.ui.messages, std::vector<std::string>{"Out of memory."});
+  EXPECT_TRUE(rig.host.commands.empty());
 }
 
 }  // namespace
