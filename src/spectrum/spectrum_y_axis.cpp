@@ -25,14 +25,15 @@ struct Side {
 };
 
 // Right-aligned a quarter character left of x0 for A, a quarter character
-// right of x1 for B. A text wider than the four characters left of the plot
-// ("A(dB)", "-100") starts at the client area's edge rather than off it.
+// right of x1 for B. A text wider than the four characters beside the plot
+// ("A(dB)", "-100", "180.0") stays within the client area rather than
+// leaving it.
 int TextX(const SpectrumViewState& s, Channel channel, int width) {
   const float quarter = 0.25f * static_cast<float>(s.charWidth);
   if (channel == Channel::A) {
     return std::max(s.clientRect.left, static_cast<int>(static_cast<float>(s.plotRect.left - width) - quarter));
   }
-  return static_cast<int>(quarter + static_cast<float>(s.plotRect.right));
+  return std::min(s.clientRect.right - width, static_cast<int>(quarter + static_cast<float>(s.plotRect.right)));
 }
 
 void DrawChannelLabel(platform::Canvas& canvas, const SpectrumViewState& s, Channel channel,
@@ -116,8 +117,9 @@ void DrawDbScale(platform::Canvas& canvas, const SpectrumViewState& s, const Spe
     }
     char text[16];
     std::snprintf(text, sizeof text, "%02d", level);
-    const int x = side.channel == Channel::A ? TextX(s, Channel::A, canvas.TextExtent(text).width)
-                                             : p.right + 2;
+    const int width = canvas.TextExtent(text).width;
+    const int x = side.channel == Channel::A ? TextX(s, Channel::A, width)
+                                             : std::min(s.clientRect.right - width, p.right + 2);
     canvas.DrawText({x, row - 8}, text);
   }
   DrawChannelLabel(canvas, s, side.channel, side.channel == Channel::A ? "A(dB)" : "B(dB)");
