@@ -20,6 +20,9 @@ class CliUi : public platform::Ui {
   std::optional<std::string> SaveFileName(std::string_view, std::string_view, std::string_view) override {
     return std::nullopt;
   }
+  std::optional<ChosenFile> SaveFileNameOfType(std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
   std::optional<std::uint32_t> ChooseColour(std::uint32_t) override { return std::nullopt; }
   bool CapsLockOn() override { return false; }
 

@@ -20,32 +20,61 @@ std::string_view NextToken(std::string_view& text) {
   return token;
 }
 
-void AppendList(std::string& text, const ToneList& list) {
-  const int count = std::clamp(list.count, 0, kMaxTones);
-  for (int i = 0; i < count; ++i) {
-    text += FormatToneLine(i + 1, list.tones[static_cast<std::size_t>(i)]);
+void AppendLines(std::string& text, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    text += line;
     text += '\n';
   }
 }
 
+std::vector<std::string> LinesOf(const ToneList& list) {
+  std::vector<std::string> lines;
+  const int count = std::clamp(list.count, 0, kMaxTones);
+  for (int i = 0; i < count; ++i) lines.push_back(FormatToneLine(i + 1, list.tones[static_cast<std::size_t>(i)]));
+  return lines;
+}
+
 }  // namespace
 
-ToneReadResult ReadToneText(std::string_view text, ToneConfiguration& tones) {
-  if (NextToken(text) != "#1") return {kNotToneFileMessage};
-
-  ToneConfiguration read;
-  ToneReadResult result;
-  ToneList* list = &read.a;
+std::optional<ToneLines> SplitToneText(std::string_view text) {
+  if (NextToken(text) != "#1") return std::nullopt;
+  ToneLines lines;
+  std::vector<std::string>* list = &lines.a;
   for (std::string_view token = NextToken(text); !token.empty(); token = NextToken(text)) {
-    if (list == &read.a && token == "#2") {
-      list = &read.b;
-    } else if (list->count < kMaxTones) {
-      list->tones[static_cast<std::size_t>(list->count++)] = ParseToneLine(token);
+    if (list == &lines.a && token == "#2") {
+      list = &lines.b;
+    } else if (list->size() < static_cast<std::size_t>(kMaxTones)) {
+      list->emplace_back(token);
     } else {
-      ++result.ignoredLines;
+      ++lines.ignoredLines;
     }
   }
-  tones = read;
+  return lines;
+}
+
+std::string JoinToneText(const ToneLines& lines) {
+  std::string text = "#1\n";
+  AppendLines(text, lines.a);
+  text += "#2\n";
+  AppendLines(text, lines.b);
+  return text;
+}
+
+ToneList ParseToneList(const std::vector<std::string>& lines) {
+  ToneList list;
+  for (const std::string& line : lines) {
+    if (list.count == kMaxTones) break;
+    list.tones[static_cast<std::size_t>(list.count++)] = ParseToneLine(line);
+  }
+  return list;
+}
+
+ToneReadResult ReadToneText(std::string_view text, ToneConfiguration& tones) {
+  const std::optional<ToneLines> lines = SplitToneText(text);
+  if (!lines) return {kNotToneFileMessage};
+  tones = {ParseToneList(lines->a), ParseToneList(lines->b)};
+  ToneReadResult result;
+  result.ignoredLines = lines->ignoredLines;
   return result;
 }
 
@@ -60,11 +89,7 @@ std::optional<std::string> ReadToneFile(const std::string& path, ToneConfigurati
 }
 
 std::string FormatToneFile(const ToneConfiguration& tones) {
-  std::string text = "#1\n";
-  AppendList(text, tones.a);
-  text += "#2\n";
-  AppendList(text, tones.b);
-  return text;
+  return JoinToneText({LinesOf(tones.a), LinesOf(tones.b)});
 }
 
 std::optional<std::string> WriteToneFile(const std::string& path, const ToneConfiguration& tones,

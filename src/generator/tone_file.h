@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/generator_settings.h"
 #include "generator/tone_configuration.h"
@@ -30,6 +31,22 @@ struct ToneReadResult {
   int ignoredLines = 0;
   bool ok() const { return !error.has_value(); }
 };
+
+// A file's tone lines as text, per channel, at most 32 each.
+struct ToneLines {
+  std::vector<std::string> a;
+  std::vector<std::string> b;
+  int ignoredLines = 0;  // lines past the 32 a channel can hold
+};
+
+// The tokens of a file (whitespace-separated), each channel's tone lines
+// unchanged: channel A's up to "#2", channel B's after it, the first 32 of
+// each. nullopt when the first token is not exactly "#1".
+std::optional<ToneLines> SplitToneText(std::string_view text);
+// "#1", A's lines, "#2", B's lines, each followed by "\n".
+std::string JoinToneText(const ToneLines& lines);
+// The tones of lines (ParseToneLine), the first 32.
+ToneList ParseToneList(const std::vector<std::string>& lines);
 
 // Reads whitespace-separated tokens. The first must be exactly "#1", or the
 // result is kNotToneFileMessage and tones is unchanged. Then every token is a

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/leading_integer.h"
+
 namespace quillon::panel {
 
 // The value brought into 1 … 1000 by powers of 1000 with the matching prefix
@@ -15,9 +17,7 @@ std::string FormatWithPrefix(float value);
 // "%10.3f" with the surrounding blanks trimmed.
 std::string FormatFixed(float value);
 
-// The integer at the start of a text, as C's atoi reads it ("44100H" → 44100,
-// " -7%" → −7); 0 when the text does not start with a number. Saturates
-// instead of overflowing.
-long LeadingInteger(std::string_view text);
+// The integer at the start of a text, as C's atoi reads it (platform/leading_integer.h).
+using platform::LeadingInteger;
 
 }  // namespace quillon::panel

@@ -5,6 +5,10 @@
 
 #include "panel/value_table.h"
 
+#include "generator/generator_choices.h"
+#include "generator/output_format.h"
+#include "generator/waveform_labels.h"
+
 namespace quillon::panel {
 
 namespace {
@@ -88,15 +92,19 @@ Values Percents() {
           -5,  -10, -20, -30, -40, -50, -60, -70, -80, -90, -100};
 }
 
-Labels WaveformLabels() {
-  return {"None",       "Sine",      "Square",     "Triangle", "SawTooth",
-          "WhiteNoise", "PinkNoise", "MultiTones", "WFLibrary"};
+template <typename List>
+Labels LabelsOf(const List& list) {
+  return Labels(list.begin(), list.end());
 }
+template <typename List>
+Values ValuesOf(const List& list) {
+  return Values(list.begin(), list.end());
+}
+
+Labels WaveformLabels() { return LabelsOf(generator::kWaveformLabels); }
 Values WaveformCodes() { return {0, 1, 2, 3, 4, 5, 6, 7, 8}; }
-Values GeneratorFrequencies() {
-  return {40000, 30000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50};
-}
-Values GeneratorAmplitudes() { return {1000, 500, 200, 100, 50}; }
+Values GeneratorFrequencies() { return ValuesOf(generator::kFrequencyChoices); }
+Values GeneratorAmplitudes() { return ValuesOf(generator::kAmplitudeChoices); }
 
 Labels OffOrOne() { return {"Off", "1"}; }
 Values OffOrUnit() { return {0x0000, 0x4001}; }
@@ -159,11 +167,11 @@ ValueTables BuildValueTables() {
       Indexed("SamplingFrequency", Spelled(samplingRates, "H"), samplingRates, 5);
   t[SamplingChannels] = Indexed("SamplingChannels", ChannelLabels(), {0, 1}, 0);
   t[SamplingResolution] = Indexed("SamplingResolution", {"8B", "16B"}, {8, 16}, 1);
-  t[GeneratorResolution] = Indexed("GeneratorResolution", {"8 Bit", "16 Bit"}, {8, 16}, 1);
-  const Values generatorRates = {11025, 22050, 44100, 48000, 96000};
-  t[GeneratorSampleRate] =
-      Indexed("GeneratorSampleRate", Spelled(generatorRates, " Hz"), generatorRates, 2);
-  t[GeneratorChannels] = Indexed("GeneratorChannels", ChannelLabels(), {0, 1}, 0);
+  t[GeneratorResolution] = Indexed("GeneratorResolution", LabelsOf(generator::kResolutionLabels),
+                                   ValuesOf(generator::kResolutionBits), 1);
+  t[GeneratorSampleRate] = Indexed("GeneratorSampleRate", LabelsOf(generator::kSampleRateLabels),
+                                   ValuesOf(generator::kGeneratorSampleRates), 2);
+  t[GeneratorChannels] = Indexed("GeneratorChannels", LabelsOf(generator::kChannelLabels), {0, 1}, 0);
   t[WaveformA] = Indexed("WaveformA", WaveformLabels(), WaveformCodes(), 1);
   t[WaveformB] = Indexed("WaveformB", WaveformLabels(), WaveformCodes(), 0);
   t[FrequencyA] =
@@ -174,7 +182,7 @@ ValueTables BuildValueTables() {
       Numeric("AmplitudeA", Spelled(GeneratorAmplitudes()), GeneratorAmplitudes(), 1000);
   t[AmplitudeB] =
       Numeric("AmplitudeB", Spelled(GeneratorAmplitudes()), GeneratorAmplitudes(), 1000);
-  const Values phases = {-180, -135, -90, -45, 0, 45, 90, 135, 180};
+  const Values phases = ValuesOf(generator::kPhaseChoices);
   t[PhaseDifference] = Numeric("PhaseDifference", Spelled(phases), phases, 0);
   return t;
 }

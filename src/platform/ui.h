@@ -45,6 +45,14 @@ class Ui {
   virtual std::optional<std::string> SaveFileName(std::string_view filter,
                                                   std::string_view defaultExtension,
                                                   std::string_view initialPath = {}) = 0;
+  // The save dialog for a choice of file types: the chosen path as typed
+  // (nothing appended) and which pair of the filter was selected, 0 first.
+  struct ChosenFile {
+    std::string path;
+    int filter = 0;
+  };
+  virtual std::optional<ChosenFile> SaveFileNameOfType(std::string_view filter,
+                                                       std::string_view initialPath = {}) = 0;
 
   // The colour chooser; colours are 0x00BBGGRR. nullopt when cancelled.
   virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) = 0;

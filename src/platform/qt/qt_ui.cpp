@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "platform/qt/file_filter.h"
 #include "platform/qt/qimage_canvas.h"
@@ -62,6 +63,17 @@ std::optional<std::string> QtUi::SaveFileName(std::string_view filter,
                                                     ToQtFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return WithDefaultExtension(path, defaultExtension).toStdString();
+}
+
+std::optional<Ui::ChosenFile> QtUi::SaveFileNameOfType(std::string_view filter,
+                                                      std::string_view initialPath) {
+  const QString filters = ToQtFilter(filter);
+  QString selected;
+  const QString path =
+      QFileDialog::getSaveFileName(parent_, QString(), ToQString(initialPath), filters, &selected);
+  if (path.isEmpty()) return std::nullopt;
+  const int index = static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(selected));
+  return ChosenFile{path.toStdString(), std::max(index, 0)};
 }
 
 std::optional<std::uint32_t> QtUi::ChooseColour(std::uint32_t initial) {

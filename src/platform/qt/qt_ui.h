@@ -18,6 +18,7 @@ class QtUi : public Ui {
                                           std::string_view initialPath) override;
   std::optional<std::string> SaveFileName(std::string_view filter, std::string_view defaultExtension,
                                           std::string_view initialPath) override;
+  std::optional<ChosenFile> SaveFileNameOfType(std::string_view filter, std::string_view initialPath) override;
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
   bool CapsLockOn() override;
 

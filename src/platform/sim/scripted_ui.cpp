@@ -34,6 +34,14 @@ std::optional<std::string> ScriptedUi::SaveFileName(std::string_view filter,
   return TakeFront(fileNames, std::optional<std::string>{});
 }
 
+std::optional<Ui::ChosenFile> ScriptedUi::SaveFileNameOfType(std::string_view filter, std::string_view) {
+  fileRequests.push_back({true, std::string(filter), {}});
+  const std::optional<std::string> path = TakeFront(fileNames, std::optional<std::string>{});
+  const int chosenFilter = TakeFront(fileFilters, 0);
+  if (!path) return std::nullopt;
+  return ChosenFile{*path, chosenFilter};
+}
+
 std::optional<std::uint32_t> ScriptedUi::ChooseColour(std::uint32_t) {
   return TakeFront(colours, std::optional<std::uint32_t>{});
 }

@@ -24,6 +24,8 @@ class ScriptedUi : public Ui {
                                           std::string_view initialPath) override;
   std::optional<std::string> SaveFileName(std::string_view filter, std::string_view defaultExtension,
                                           std::string_view initialPath) override;
+  // Takes its path from fileNames and its filter from fileFilters (0 when empty).
+  std::optional<ChosenFile> SaveFileNameOfType(std::string_view filter, std::string_view initialPath) override;
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
   bool CapsLockOn() override { return capsLock; }
 
@@ -35,6 +37,7 @@ class ScriptedUi : public Ui {
   // The answers given, in order; when empty: Cancel (or Ok for Buttons::Ok).
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> fileNames;
+  std::deque<int> fileFilters;
   std::deque<std::optional<std::uint32_t>> colours;
   bool capsLock = false;
 };
