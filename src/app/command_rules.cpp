@@ -13,7 +13,6 @@ namespace {
 constexpr std::array kNotYetAvailable = {
     cmd::kCalibration,
     cmd::kDisplay,
-    cmd::kSignalGenerator,
 };
 
 bool Rule(int id, const FrameState& s) {

@@ -12,6 +12,7 @@
 #include "app/about_dialog.h"
 #include "app/command_icons.h"
 #include "app/command_ids.h"
+#include "app/generator_window.h"
 #include "app/notes_dialog.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
@@ -45,7 +46,9 @@ CMainFrame::CMainFrame(panel::Instrument& instrument, FrameServices services)
 }
 
 CMainFrame::~CMainFrame() {
-  // Both engines stop a run before the frame they report to goes.
+  // Both engines stop a run before the frame they report to goes; the
+  // generator's window uses the playback engine.
+  generatorWindow_.reset();
   playback_.reset();
   capture_.reset();
   toolbars_.SetHandler(nullptr);
@@ -181,6 +184,7 @@ void CMainFrame::OnCommand(int commandId) {
     case cmd::kLoadPanel: OnLoadPanelSetting(); break;
     case cmd::kExit: close(); break;
     case cmd::kNotes: OnNotes(); break;
+    case cmd::kSignalGenerator: OnSignalGenerator(); break;
     case cmd::kSpectrumXScale: spectrum::OnSpectrumXScale(spectrumView_->Context(), axisDialogs_); break;
     case cmd::kSpectrumYScale: spectrum::OnSpectrumYScale(spectrumView_->Context(), axisDialogs_); break;
     case cmd::kHelpTopic: OnHelp(); break;

@@ -34,6 +34,7 @@ class CLumetraDoc;
 
 namespace quillon::app {
 
+class GeneratorWindow;
 class ParameterHandlers;
 class ParameterToolbarsWidget;
 class ScopePane;
@@ -112,6 +113,15 @@ class CMainFrame : public QMainWindow,
                             const generator::OutputFormat& format) override;
   void IssueRunStopOutput() override;
   void OutputStateChanged() override;
+  bool DialogOpen() const override;
+  void ApplyDialogPages() override;
+  void RefreshDialogControls() override;
+  void SetRunCaption(bool running) override;
+  void UpdateDialogEnabling() override;
+  void FocusDialog() override;
+  void PostDialogRunStopClick() override;
+  // The "Signal Generator Setting" dialog, kept for the frame's whole life.
+  GeneratorWindow& Generator() const { return *generatorWindow_; }
 
   acquisition::CaptureEngine& Capture() { return *capture_; }
   generator::PlaybackEngine& Playback() { return *playback_; }
@@ -159,6 +169,7 @@ class CMainFrame : public QMainWindow,
   void OnSavePanelSetting();
   void OnLoadPanelSetting();
   void OnNotes();
+  void OnSignalGenerator();
   void OnHelp();
   void OnAbout();
   void RunStop();
@@ -195,6 +206,7 @@ class CMainFrame : public QMainWindow,
   std::unique_ptr<acquisition::CaptureEngine> capture_;
   std::unique_ptr<generator::PlaybackEngine> playback_;
   std::unique_ptr<ParameterHandlers> handlers_;
+  std::unique_ptr<GeneratorWindow> generatorWindow_;
   QtSpectrumAxisDialogs axisDialogs_{this};
 };
 

@@ -2,6 +2,7 @@
 // frame's document and asks the frame to redraw; the playback engine has the
 // frame show the generated signal in place of the input.
 #include "app/command_ids.h"
+#include "app/generator_window.h"
 #include "app/main_frame.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
@@ -23,6 +24,7 @@ void CMainFrame::CreateSoundEngines() {
   playback_ = std::make_unique<generator::PlaybackEngine>(
       services_.scheduler, this, services_.ui, services_.devices.Output(), *this,
       instrument_.generator, instrument_.tones, instrument_.library, instrument_.calibration);
+  generatorWindow_ = std::make_unique<GeneratorWindow>(instrument_, *playback_, services_.ui, services_.scheduler, this);
   scopeView_->SetDrawnCallback([this] { capture_->ViewDrawn(acquisition::View::Scope); });
   spectrumView_->SetDrawnCallback([this] { capture_->ViewDrawn(acquisition::View::Spectrum); });
 }
@@ -96,6 +98,24 @@ void CMainFrame::ShowBufferInDocument(std::span<const std::uint8_t> frames,
 }
 
 void CMainFrame::IssueRunStopOutput() { OnCommand(cmd::kRunStopOutput); }
+
+// --- the generator dialog ------------------------------------------------------
+
+void CMainFrame::OnSignalGenerator() {
+  generatorShown_ = true;
+  generatorWindow_->Exec();
+  generatorShown_ = false;
+  UpdateCommandUi();
+}
+
+bool CMainFrame::DialogOpen() const { return generatorWindow_ != nullptr && generatorWindow_->IsOpen(); }
+void CMainFrame::ApplyDialogPages() { generatorWindow_->ApplyPages(); }
+void CMainFrame::RefreshDialogControls() { generatorWindow_->ShowSettings(); }
+// The caption follows the output's state, as every other control does.
+void CMainFrame::SetRunCaption(bool) { generatorWindow_->Refresh(); }
+void CMainFrame::UpdateDialogEnabling() { generatorWindow_->Refresh(); }
+void CMainFrame::FocusDialog() { generatorWindow_->Focus(); }
+void CMainFrame::PostDialogRunStopClick() { generatorWindow_->PostRunStopClick(); }
 
 void CMainFrame::OutputStateChanged() {
   UpdateControlEnabling();

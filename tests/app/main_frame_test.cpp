@@ -113,7 +113,7 @@ TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
 }
 
 TEST_F(MainFrameTest, CommandsNotYetAvailableStayDisabled) {
-  for (int id : {cmd::kSpectrumExport, cmd::kCalibration, cmd::kSignalGenerator}) {
+  for (int id : {cmd::kSpectrumExport, cmd::kCalibration, cmd::kDisplay}) {
     EXPECT_FALSE(Enabled(id)) << id;
   }
 }
