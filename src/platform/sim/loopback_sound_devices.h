@@ -1,10 +1,10 @@
 #pragma once
 // The loopback pair: a cable from the output to the input. What the output
-// plays, the input records latencyMs later, sampled at the input's own
-// rate and converted to its resolution and channels (a mono output feeds
-// both input channels; a mono input takes channel A). While the output
-// plays nothing, the input records silence. There is no click: the pair
-// has nothing to hear it with.
+// plays, the input records latencyMs later, at the input's own rate
+// (converted band-limited when the rates differ, see loopback_cable.h) and
+// in its resolution and channels (a mono output feeds both input channels;
+// a mono input takes channel A). While the output plays nothing, the input
+// records silence. There is no click: the pair has nothing to hear it with.
 #include <memory>
 
 #include "platform/sim/sim_sound_input.h"
@@ -12,6 +12,8 @@
 #include "platform/sound_devices.h"
 
 namespace quillon::platform::sim {
+
+class LoopbackCable;
 
 class LoopbackSoundDevices : public SoundDevices {
  public:
@@ -25,8 +27,7 @@ class LoopbackSoundDevices : public SoundDevices {
   void PlayClick() override {}
 
  private:
-  struct Cable;
-  std::unique_ptr<Cable> cable_;
+  std::unique_ptr<LoopbackCable> cable_;
   std::unique_ptr<SimSoundInput> input_;
   std::unique_ptr<SimSoundOutput> output_;
 };
