@@ -10,16 +10,12 @@
 
 #include "generator/generator_choices.h"
 #include "generator/waveform_labels.h"
+#include "platform/qt/qt_text.h"
 
 namespace quillon::app {
 
 using generator::GeneratorChannel;
-
-namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
+using platform::qt::ToQString;
 
 FunctionPageWidget::FunctionPageWidget(generator::GeneratorDialog& dialog, std::function<void()> changed,
                                        QWidget* parent)
@@ -100,7 +96,7 @@ FunctionPageWidget::FunctionPageWidget(generator::GeneratorDialog& dialog, std::
 QComboBox* FunctionPageWidget::MakeWaveformList(GeneratorChannel channel) {
   auto* list = new QComboBox(this);
   list->setObjectName(channel == GeneratorChannel::A ? QStringLiteral("waveformA") : QStringLiteral("waveformB"));
-  for (const std::string_view label : generator::kWaveformLabels) list->addItem(Text(label));
+  for (const std::string_view label : generator::kWaveformLabels) list->addItem(ToQString(label));
   connect(list, &QComboBox::activated, this, [this, channel](int index) {
     dialog_.ChooseWaveform(channel, index);
     changed_();
@@ -143,7 +139,7 @@ void FunctionPageWidget::ShowBox(const Box& box, const generator::ValueBox& stat
   const QSignalBlocker comboBlock(box.combo);
   const QSignalBlocker editBlock(box.combo->lineEdit());
   const QSignalBlocker sliderBlock(box.slider);
-  if (box.combo->currentText() != Text(state.text)) box.combo->setEditText(Text(state.text));
+  if (box.combo->currentText() != ToQString(state.text)) box.combo->setEditText(ToQString(state.text));
   box.slider->setValue(state.slider);
   box.combo->setEnabled(state.enabled);
   box.slider->setEnabled(state.enabled);
@@ -169,7 +165,7 @@ void FunctionPageWidget::Show(const generator::FunctionPageState& page) {
   sweep_->setEnabled(page.enabled.sweep);
   display_->setChecked(page.display);
   display_->setEnabled(page.enabled.display);
-  fileName_->setText(Text(page.fileName));
+  fileName_->setText(ToQString(page.fileName));
 }
 
 }  // namespace quillon::app

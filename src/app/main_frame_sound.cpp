@@ -24,7 +24,8 @@ void CMainFrame::CreateSoundEngines() {
   playback_ = std::make_unique<generator::PlaybackEngine>(
       services_.scheduler, this, services_.ui, services_.devices.Output(), *this,
       instrument_.generator, instrument_.tones, instrument_.library, instrument_.calibration);
-  generatorWindow_ = std::make_unique<GeneratorWindow>(instrument_, *playback_, services_.ui, services_.scheduler, this);
+  generatorWindow_ =
+      std::make_unique<GeneratorWindow>(instrument_, *playback_, services_.ui, services_.scheduler, this);
   scopeView_->SetDrawnCallback([this] { capture_->ViewDrawn(acquisition::View::Scope); });
   spectrumView_->SetDrawnCallback([this] { capture_->ViewDrawn(acquisition::View::Spectrum); });
 }

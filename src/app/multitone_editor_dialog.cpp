@@ -10,16 +10,12 @@
 
 #include "generator/generator_choices.h"
 #include "generator/waveform_labels.h"
+#include "platform/qt/qt_text.h"
 
 namespace quillon::app {
 
 using generator::GeneratorChannel;
-
-namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
+using platform::qt::ToQString;
 
 MultitoneEditorDialog::MultitoneEditorDialog(generator::MultitoneEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
@@ -29,7 +25,7 @@ MultitoneEditorDialog::MultitoneEditorDialog(generator::MultitoneEditor& editor,
   waveform_ = new QComboBox(this);
   waveform_->setObjectName(QStringLiteral("toneWaveform"));
   for (int code = generator::kSine; code <= generator::kPinkNoise; ++code) {
-    waveform_->addItem(Text(generator::WaveformLabel(code)), code);
+    waveform_->addItem(ToQString(generator::WaveformLabel(code)), code);
   }
   connect(waveform_, &QComboBox::activated, this, [this](int index) {
     editor_.ChooseWaveform(waveform_->itemData(index).toInt());
@@ -147,7 +143,8 @@ void MultitoneEditorDialog::Sync() {
     const QSignalBlocker block(waveform_);
     waveform_->setCurrentIndex(waveform_->findData(editor_.Waveform()));
   }
-  for (const auto& [combo, text] : {std::pair{frequency_, editor_.FrequencyText()}, std::pair{amplitude_, editor_.AmplitudeText()}}) {
+  for (const auto& [combo, text] :
+       {std::pair{frequency_, editor_.FrequencyText()}, std::pair{amplitude_, editor_.AmplitudeText()}}) {
     const QSignalBlocker block(combo);
     const QSignalBlocker blockEdit(combo->lineEdit());
     if (combo->currentText().toStdString() != text) combo->setEditText(QString::fromStdString(text));

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "generator/generator_choices.h"
+#include "platform/qt/qt_text.h"
 
 namespace quillon::app {
 
@@ -12,10 +13,11 @@ SamplingPageWidget::SamplingPageWidget(generator::GeneratorDialog& dialog, std::
                                        QWidget* parent)
     : QWidget(parent), dialog_(dialog), changed_(std::move(changed)) {
   auto* form = new QFormLayout(this);
-  const auto list = [&](const char* label, const char* name, const auto& items, void (generator::GeneratorDialog::*choose)(int)) {
+  using Dialog = generator::GeneratorDialog;
+  const auto list = [&](const char* label, const char* name, const auto& items, void (Dialog::*choose)(int)) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(QString::fromLatin1(name));
-    for (const std::string_view item : items) combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    for (const std::string_view item : items) combo->addItem(platform::qt::ToQString(item));
     connect(combo, &QComboBox::activated, this, [this, choose](int index) {
       (dialog_.*choose)(index);
       changed_();
@@ -25,10 +27,9 @@ SamplingPageWidget::SamplingPageWidget(generator::GeneratorDialog& dialog, std::
     form->addRow(caption, combo);
     return combo;
   };
-  rate_ = list("Sampling Frequency", "sampleRate", generator::kSampleRateLabels, &generator::GeneratorDialog::ChooseSampleRate);
-  channels_ = list("Sampling Channels", "channels", generator::kChannelLabels, &generator::GeneratorDialog::ChooseChannels);
-  resolution_ = list("Sampling Resolution", "resolution", generator::kResolutionLabels,
-                     &generator::GeneratorDialog::ChooseResolution);
+  rate_ = list("Sampling Frequency", "sampleRate", generator::kSampleRateLabels, &Dialog::ChooseSampleRate);
+  channels_ = list("Sampling Channels", "channels", generator::kChannelLabels, &Dialog::ChooseChannels);
+  resolution_ = list("Sampling Resolution", "resolution", generator::kResolutionLabels, &Dialog::ChooseResolution);
 }
 
 void SamplingPageWidget::Show(const generator::SamplingPageState& page) {

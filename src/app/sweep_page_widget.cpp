@@ -20,7 +20,8 @@ SweepPageWidget::SweepPageWidget(generator::GeneratorDialog& dialog, std::functi
   endB_ = MakeFrequencyBox(SweepField::EndB, "endB");
   duration_ = new QLineEdit(this);
   duration_->setObjectName(QStringLiteral("duration"));
-  connect(duration_, &QLineEdit::textEdited, this, [this](const QString& t) { dialog_.SetDurationText(t.toStdString()); });
+  connect(duration_, &QLineEdit::textEdited, this,
+          [this](const QString& t) { dialog_.SetDurationText(t.toStdString()); });
   connect(duration_, &QLineEdit::editingFinished, this, [this] {
     dialog_.LeaveDuration();
     changed_();
@@ -68,7 +69,8 @@ SweepPageWidget::SweepPageWidget(generator::GeneratorDialog& dialog, std::functi
 QLineEdit* SweepPageWidget::MakeFrequencyBox(SweepField field, const char* name) {
   auto* box = new QLineEdit(this);
   box->setObjectName(QString::fromLatin1(name));
-  connect(box, &QLineEdit::textEdited, this, [this, field](const QString& t) { dialog_.SetSweepText(field, t.toStdString()); });
+  connect(box, &QLineEdit::textEdited, this,
+          [this, field](const QString& t) { dialog_.SetSweepText(field, t.toStdString()); });
   connect(box, &QLineEdit::editingFinished, this, [this, field] {
     dialog_.LeaveSweepFrequency(field);
     changed_();

@@ -17,14 +17,6 @@ namespace {
 
 bool IsNoise(int code) { return code == kWhiteNoise || code == kPinkNoise; }
 
-std::vector<std::string> LinesOf(const ToneList& list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.count && i < kMaxTones; ++i) {
-    lines.push_back(FormatToneLine(i + 1, list.tones[static_cast<std::size_t>(i)]));
-  }
-  return lines;
-}
-
 // The line's text after its number: "3:Sine,1000Hz,1.000000" → "Sine,1000Hz,1.000000".
 std::string AfterNumber(const std::string& line) {
   const auto colon = line.find(':');
@@ -36,7 +28,7 @@ std::string AfterNumber(const std::string& line) {
 MultitoneEditor::MultitoneEditor(ToneConfiguration& tones, GeneratorSettings& settings, platform::Ui& ui)
     : tones_(tones), settings_(settings), ui_(ui) {}
 
-void MultitoneEditor::Open() { ShowLines(LinesOf(tones_.a), LinesOf(tones_.b)); }
+void MultitoneEditor::Open() { ShowLines(ToneListLines(tones_.a), ToneListLines(tones_.b)); }
 
 void MultitoneEditor::ShowLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   for (const auto& [box, lines] : {std::pair{&a_, &a}, std::pair{&b_, &b}}) {

@@ -27,14 +27,14 @@ void AppendLines(std::string& text, const std::vector<std::string>& lines) {
   }
 }
 
-std::vector<std::string> LinesOf(const ToneList& list) {
+}  // namespace
+
+std::vector<std::string> ToneListLines(const ToneList& list) {
   std::vector<std::string> lines;
   const int count = std::clamp(list.count, 0, kMaxTones);
   for (int i = 0; i < count; ++i) lines.push_back(FormatToneLine(i + 1, list.tones[static_cast<std::size_t>(i)]));
   return lines;
 }
-
-}  // namespace
 
 std::optional<ToneLines> SplitToneText(std::string_view text) {
   if (NextToken(text) != "#1") return std::nullopt;
@@ -89,7 +89,7 @@ std::optional<std::string> ReadToneFile(const std::string& path, ToneConfigurati
 }
 
 std::string FormatToneFile(const ToneConfiguration& tones) {
-  return JoinToneText({LinesOf(tones.a), LinesOf(tones.b)});
+  return JoinToneText({ToneListLines(tones.a), ToneListLines(tones.b)});
 }
 
 std::optional<std::string> WriteToneFile(const std::string& path, const ToneConfiguration& tones,

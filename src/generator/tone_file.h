@@ -47,6 +47,8 @@ std::optional<ToneLines> SplitToneText(std::string_view text);
 std::string JoinToneText(const ToneLines& lines);
 // The tones of lines (ParseToneLine), the first 32.
 ToneList ParseToneList(const std::vector<std::string>& lines);
+// The list's tones as numbered lines (FormatToneLine), the first 32.
+std::vector<std::string> ToneListLines(const ToneList& list);
 
 // Reads whitespace-separated tokens. The first must be exactly "#1", or the
 // result is kNotToneFileMessage and tones is unchanged. Then every token is a

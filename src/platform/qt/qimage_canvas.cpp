@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/line_pixels.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/vector_state.h"
 
 namespace quillon::platform::qt {
@@ -13,12 +14,6 @@ QColor ToQColor(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
-
-namespace {
-QString ToQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-}  // namespace
 
 QImageCanvas::QImageCanvas(Size size, const QFont& font)
     : image_(std::max(size.width, 1), std::max(size.height, 1), QImage::Format_RGB32),

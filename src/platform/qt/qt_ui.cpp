@@ -7,13 +7,10 @@
 
 #include "platform/qt/file_filter.h"
 #include "platform/qt/qimage_canvas.h"
+#include "platform/qt/qt_text.h"
 
 namespace quillon::platform::qt {
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMessageBox::StandardButtons ToQt(Buttons buttons) {
   switch (buttons) {
