@@ -1,19 +1,10 @@
 #include "app/command_rules.h"
 
-#include <algorithm>
-#include <array>
-
 #include "app/command_ids.h"
 #include "panel/control_ids.h"
 
 namespace quillon::app {
 namespace {
-
-// Commands whose work is not in the program yet.
-constexpr std::array kNotYetAvailable = {
-    cmd::kCalibration,
-    cmd::kDisplay,
-};
 
 bool Rule(int id, const FrameState& s) {
   const bool stopped = !s.running;
@@ -58,19 +49,8 @@ std::optional<bool> Check(int id, const FrameState& s) {
 
 }  // namespace
 
-bool CommandAvailable(int commandId) {
-  return std::find(kNotYetAvailable.begin(), kNotYetAvailable.end(), commandId) ==
-         kNotYetAvailable.end();
-}
-
-CommandStatus EvaluateRule(int commandId, const FrameState& state) {
-  return {Rule(commandId, state), Check(commandId, state)};
-}
-
 CommandStatus EvaluateCommand(int commandId, const FrameState& state) {
-  CommandStatus status = EvaluateRule(commandId, state);
-  status.enabled = status.enabled && CommandAvailable(commandId);
-  return status;
+  return {Rule(commandId, state), Check(commandId, state)};
 }
 
 }  // namespace quillon::app

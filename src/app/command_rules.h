@@ -25,15 +25,8 @@ struct CommandStatus {
   std::optional<bool> checked;
 };
 
-// The rule alone, as it holds once the command's work is in the program.
 // The Run/Stop monitoring check mark is stateful (it shows once for a
 // pending auto-run) and is worked out by the frame itself.
-CommandStatus EvaluateRule(int commandId, const FrameState& state);
-
-// The rule, and disabled while the command is not available.
 CommandStatus EvaluateCommand(int commandId, const FrameState& state);
-
-// Whether the command does anything in this build; the others stay disabled.
-bool CommandAvailable(int commandId);
 
 }  // namespace quillon::app

@@ -13,7 +13,6 @@
 #include "app/command_icons.h"
 #include "app/command_ids.h"
 #include "app/generator_window.h"
-#include "app/notes_dialog.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
 #include "app/parameter_handlers.h"
@@ -184,6 +183,8 @@ void CMainFrame::OnCommand(int commandId) {
     case cmd::kLoadPanel: OnLoadPanelSetting(); break;
     case cmd::kExit: close(); break;
     case cmd::kNotes: OnNotes(); break;
+    case cmd::kDisplay: OnDisplay(); break;
+    case cmd::kCalibration: OnCalibration(); break;
     case cmd::kSignalGenerator: OnSignalGenerator(); break;
     case cmd::kSpectrumXScale: spectrum::OnSpectrumXScale(spectrumView_->Context(), axisDialogs_); break;
     case cmd::kSpectrumYScale: spectrum::OnSpectrumYScale(spectrumView_->Context(), axisDialogs_); break;
@@ -417,14 +418,6 @@ void CMainFrame::OnTextChange(int controlId) { handlers_->OnTextChange(controlId
 void CMainFrame::OnFocusChange(int controlId, bool gained) { handlers_->OnFocusChange(controlId, gained); }
 
 // --- settings, help, about -------------------------------------------------
-
-void CMainFrame::OnNotes() {
-  if (document_ == nullptr) return;
-  NotesDialog dialog(document_->notes, document_->notesShown != 0, this);
-  if (dialog.exec() == QDialog::Accepted) {
-    document_->StoreNotes(dialog.Text(), dialog.Display());
-  }
-}
 
 void CMainFrame::OnHelp() {
   const std::string url = HelpUrl(services_.executableDirectory, "Main_Contents");

@@ -23,6 +23,8 @@
 #include "platform/scheduler.h"
 #include "platform/sound_devices.h"
 #include "platform/ui.h"
+#include "settings/calibration_dialog.h"
+#include "settings/display_dialog.h"
 
 class QAction;
 class QSplitter;
@@ -168,7 +170,12 @@ class CMainFrame : public QMainWindow,
   void OnSavePanelAsDefault();
   void OnSavePanelSetting();
   void OnLoadPanelSetting();
+  // The Setting menu's dialogs (main_frame_settings.cpp).
   void OnNotes();
+  void OnDisplay();
+  void OnCalibration();
+  // After the Display dialog applied: colours, draw mode and options show.
+  void DisplayChanged();
   void OnSignalGenerator();
   void OnHelp();
   void OnAbout();
@@ -208,6 +215,11 @@ class CMainFrame : public QMainWindow,
   std::unique_ptr<ParameterHandlers> handlers_;
   std::unique_ptr<GeneratorWindow> generatorWindow_;
   QtSpectrumAxisDialogs axisDialogs_{this};
+  // The Display and Calibration dialogs' logic lives as long as the frame.
+  settings::DisplayDialog displayDialog_{instrument_.display, instrument_.calibration, services_.ui,
+                                         services_.programDirectory, [this] { DisplayChanged(); }};
+  settings::CalibrationDialog calibrationDialog_{instrument_.calibration, instrument_.display, services_.ui,
+                                                 services_.programDirectory};
 };
 
 }  // namespace quillon::app

@@ -27,6 +27,8 @@ TEST(CommandRules, EnablingFollowsAcquisitionPanesAndTheRecord) {
       {cmd::kSpectrumYScale, false, false, true, false, true, false, false},  // pane closed
       {cmd::kSpectrumYScale, false, false, true, true, true, false, true},
       {cmd::kLoadPanel, true, false, true, true, true, false, false},
+      {cmd::kCalibration, false, false, true, true, true, false, true},
+      {cmd::kDisplay, true, false, true, true, true, false, false},
       {cmd::kExit, true, false, true, true, true, false, true},
   };
   for (const RuleCase& c : cases) {
@@ -37,10 +39,7 @@ TEST(CommandRules, EnablingFollowsAcquisitionPanesAndTheRecord) {
     s.spectrumShown = c.spectrum;
     s.spectrumIsAms = c.ams;
     s.generatorShowsSignal = c.generatorShows;
-    EXPECT_EQ(EvaluateRule(c.command, s).enabled, c.enabled) << "command " << c.command;
-    if (!CommandAvailable(c.command)) {
-      EXPECT_FALSE(EvaluateCommand(c.command, s).enabled);
-    }
+    EXPECT_EQ(EvaluateCommand(c.command, s).enabled, c.enabled) << "command " << c.command;
   }
 }
 
@@ -50,12 +49,12 @@ TEST(CommandRules, CheckMarksFollowPanesPairsAndOutput) {
   s.spectrumPair = 2;
   s.triggerPair = 0;
   s.outputRunning = true;
-  EXPECT_EQ(EvaluateRule(cmd::kScopePane, s).checked, false);
-  EXPECT_EQ(EvaluateRule(cmd::kSpectrumPane, s).checked, true);
-  EXPECT_EQ(EvaluateRule(cmd::kSpectrumPair, s).checked, true);
-  EXPECT_EQ(EvaluateRule(cmd::kTriggerPair, s).checked, false);
-  EXPECT_EQ(EvaluateRule(cmd::kRunStopOutput, s).checked, true);
-  EXPECT_EQ(EvaluateRule(cmd::kNotes, s).checked, std::nullopt);
+  EXPECT_EQ(EvaluateCommand(cmd::kScopePane, s).checked, false);
+  EXPECT_EQ(EvaluateCommand(cmd::kSpectrumPane, s).checked, true);
+  EXPECT_EQ(EvaluateCommand(cmd::kSpectrumPair, s).checked, true);
+  EXPECT_EQ(EvaluateCommand(cmd::kTriggerPair, s).checked, false);
+  EXPECT_EQ(EvaluateCommand(cmd::kRunStopOutput, s).checked, true);
+  EXPECT_EQ(EvaluateCommand(cmd::kNotes, s).checked, std::nullopt);
 }
 
 }  // namespace

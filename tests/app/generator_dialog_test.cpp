@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,28 +19,21 @@
 #include "app/scope_pane.h"
 #include "app_fixture.h"
 #include "document/lumetra_doc.h"
+#include "modal_dialogs.h"
 
 namespace quillon::app {
 namespace {
 
 using testing::AppRig;
+using testing::Child;
 
 // Acts on the generator's window once it is up, then presses "Ok".
 void WhileTheDialogIsOpen(std::function<void(QDialog&)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(dialog->windowTitle().toStdString(), "Signal Generator Setting");
-    act(*dialog);
-    dialog->accept();
+  testing::OnNextModal([act](QDialog& dialog) {
+    ASSERT_EQ(dialog.windowTitle().toStdString(), "Signal Generator Setting");
+    act(dialog);
+    dialog.accept();
   });
-}
-
-template <typename W>
-W* Child(QDialog& dialog, const char* name) {
-  W* w = dialog.findChild<W*>(QString::fromLatin1(name));
-  EXPECT_NE(w, nullptr) << name;
-  return w;
 }
 
 // A 440 Hz square on channel A, typed the way a user does.

@@ -88,13 +88,14 @@ TEST_F(MainFrameTest, PairTogglesFollowTheirFlagsAndMenuMarks) {
 }
 
 TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
-  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kHelpTopic, cmd::kAbout, cmd::kExit}) {
+  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kCalibration, cmd::kDisplay, cmd::kHelpTopic, cmd::kAbout,
+                 cmd::kExit}) {
     EXPECT_TRUE(Enabled(id)) << id;
   }
   ASSERT_FALSE(frame().Capture().Running());
   frame().OnCommand(cmd::kRunStop);
   ASSERT_TRUE(frame().Capture().Running());
-  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kHelpTopic, cmd::kAbout}) {
+  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kCalibration, cmd::kDisplay, cmd::kHelpTopic, cmd::kAbout}) {
     EXPECT_FALSE(Enabled(id)) << id;
   }
   for (int id : {cmd::kExit, cmd::kScopePane, cmd::kSpectrumPane, cmd::kTriggerPair,
@@ -110,12 +111,6 @@ TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
   const int phase = rig.instrument.startupPhase;
   frame().OnCommand(cmd::kFileNew);
   EXPECT_EQ(rig.instrument.startupPhase, phase);
-}
-
-TEST_F(MainFrameTest, CommandsNotYetAvailableStayDisabled) {
-  for (int id : {cmd::kSpectrumExport, cmd::kCalibration, cmd::kDisplay}) {
-    EXPECT_FALSE(Enabled(id)) << id;
-  }
 }
 
 TEST_F(MainFrameTest, TriggerControlsFollowTheModeAndChannels) {
