@@ -1,14 +1,31 @@
 #include "app/help_launcher.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 #include <QString>
 #include <QUrl>
 
 namespace quillon::app {
 
 UrlOpener DesktopUrlOpener() {
-  return [](const std::string& url) {
-    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  return [](const std::string& url, std::function<void()> failed) {
+    const QString target = QString::fromStdString(url);
+    // Qt's opener starts xdg-open detached and reports success whether or
+    // not a browser took the page; waiting for xdg-open's own exit status
+    // tells. The process has no parent, so that quitting the program does
+    // not kill a browser xdg-open may still be waiting for.
+    auto* opener = new QProcess;
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, failed](int exitCode, QProcess::ExitStatus status) {
+                       if (status != QProcess::NormalExit || exitCode != 0) failed();
+                       opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, target, failed](QProcess::ProcessError e) {
+      if (e != QProcess::FailedToStart) return;
+      if (!QDesktopServices::openUrl(QUrl(target))) failed();
+      opener->deleteLater();
+    });
+    opener->start(QStringLiteral("xdg-open"), {target});
   };
 }
 

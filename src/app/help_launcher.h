@@ -5,10 +5,13 @@
 
 namespace quillon::app {
 
-// Opens a URL; false when no viewer could be started.
-using UrlOpener = std::function<bool(const std::string& url)>;
+// Opens a URL. failed runs, on the user interface thread, when no viewer
+// could show it: at once, or later when the desktop's opener gives up.
+using UrlOpener = std::function<void(const std::string& url, std::function<void()> failed)>;
 
-// The desktop's way of opening a URL.
+// The desktop's way of opening a URL: xdg-open, whose exit status says
+// whether a viewer took the page; where there is no xdg-open, Qt's own
+// opener.
 UrlOpener DesktopUrlOpener();
 
 // The help page "Mirabel.htm" beside the executable, at anchor topic, as a

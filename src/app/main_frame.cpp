@@ -40,7 +40,8 @@ CMainFrame::CMainFrame(panel::Instrument& instrument, FrameServices services)
   CreateSoundEngines();
   CreateParameterHandlers();
   autoRunPending_ = instrument_.display.autoRunAtStartup;
-  resize(960, 720);
+  // Fits a 1366 × 768 screen with every toolbar control showing.
+  resize(kDefaultWidth, kDefaultHeight);
   UpdateCommandUi();
 }
 
@@ -57,6 +58,7 @@ void CMainFrame::AttachDocument(document::CLumetraDoc* document) {
   document_ = document;
   scopeView_->View().AttachDocument(document);
   spectrumView_->View().AttachDocument(document);
+  UpdateTitle();
 }
 
 // --- creation -------------------------------------------------------------
@@ -156,6 +158,10 @@ void CMainFrame::CreateParameterToolbars() {
   toolbarWidgets_ = std::make_unique<ParameterToolbarsWidget>(
       toolbars_, this, [this](int commandId) { OnCommand(commandId); });
   for (int i = 0; i < panel::kToolbarCount; ++i) {
+    // The spectrum analyzer's pair gets a row of its own: beside the other
+    // two it would need about 1200 pixels, and Qt folds what does not fit
+    // into an overflow menu.
+    if (static_cast<ToolbarId>(i) == ToolbarId::Spectrum1) addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, toolbarWidgets_->Bar(static_cast<ToolbarId>(i)));
   }
   toolbars_.SetHandler(this);
@@ -227,6 +233,7 @@ FrameState CMainFrame::State() const {
 bool CMainFrame::GeneratorShowsSignal() const { return playback_ != nullptr && playback_->DisplayActive(); }
 
 void CMainFrame::UpdateCommandUi() {
+  UpdateTitle();
   const FrameState state = State();
   for (const auto& [id, action] : actions_) {
     const CommandStatus status = EvaluateCommand(id, state);
@@ -388,6 +395,17 @@ void CMainFrame::InitialUpdateViews() {
 void CMainFrame::UpdateAllViews() {
   scopeView_->update();
   spectrumView_->update();
+  UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle() {
+  if (document_ == nullptr) return;
+  // "[*]" is where Qt shows the mark of unsaved changes.
+  setWindowTitle(QString::fromStdString(document_->Title()) + QStringLiteral("[*] - ") +
+                 QString::fromUtf8(document::kProgramTitle));
+  // Marked exactly when closing would ask to save: a new document's
+  // changes are not asked about.
+  setWindowModified(document_->IsModified() && !instrument_.newDocumentFlag);
 }
 
 void CMainFrame::PostCloseDocument() {
@@ -421,8 +439,13 @@ void CMainFrame::OnFocusChange(int controlId, bool gained) { handlers_->OnFocusC
 
 void CMainFrame::OnHelp() {
   const std::string url = HelpUrl(services_.executableDirectory, "Main_Contents");
-  if (!services_.openUrl || !services_.openUrl(url)) {
-    services_.ui.Message("Could not run peghelp.exe", platform::Buttons::Ok, platform::Icon::Error);
+  const auto failed = [ui = &services_.ui] {
+    ui->Message("Could not run peghelp.exe", platform::Buttons::Ok, platform::Icon::Error);
+  };
+  if (services_.openUrl) {
+    services_.openUrl(url, failed);
+  } else {
+    failed();
   }
 }
 

@@ -42,6 +42,9 @@ class ParameterToolbarsWidget;
 class ScopePane;
 class SpectrumPane;
 
+inline constexpr int kDefaultWidth = 1024;
+inline constexpr int kDefaultHeight = 720;
+
 struct FrameServices {
   platform::Scheduler& scheduler;
   platform::Ui& ui;
@@ -95,6 +98,8 @@ class CMainFrame : public QMainWindow,
   // Trigger controls by the trigger mode and channels; sampling controls by
   // whether the generator shows its own signal.
   void UpdateControlEnabling();
+  // The document's name, with the mark of unsaved changes, and the program's.
+  void UpdateTitle();
 
   void UpdateAllViews() override;
   void PostCloseDocument() override;

@@ -28,10 +28,16 @@ std::string Geometry(const QWidget* widget, const QWidget* frame) {
 
 }  // namespace
 
+std::string ShownTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+  return title.toStdString();
+}
+
 std::string DescribeFrame(const CLumetraApp& app) {
   const CMainFrame* frame = app.MainFrame();
   std::ostringstream out;
-  out << "title=" << frame->windowTitle().toStdString() << '\n';
+  out << "title=" << ShownTitle(*frame) << '\n';
   out << "frame=" << frame->width() << ' ' << frame->height() << '\n';
   QStringList menus;
   for (QAction* menu : frame->menuBar()->actions()) menus << menu->text().remove('&');

@@ -14,6 +14,10 @@ namespace quillon::app {
 
 class CLumetraApp;
 
+// A window's title as the desktop shows it: Qt's "[*]" placeholder becomes
+// "*" while the window is marked modified and vanishes otherwise.
+std::string ShownTitle(const QWidget& window);
+
 // The inventory of a shown frame, one "key=value" per line.
 std::string DescribeFrame(const CLumetraApp& app);
 

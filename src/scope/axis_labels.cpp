@@ -48,10 +48,9 @@ void DrawTimeAxis(platform::Canvas& canvas, ScopeViewState& s) {
         plot::FormatAxisLabel(Hundredths(s.hPos + 10 * k, axis.span), axis.decimals);
     const int w = Width(canvas, text);
     const int at = p.left + (p.right - p.left) * k / 10;
-    int x = at - w / 2;
-    // Without a value axis on that side the end label stays inside the plot's width.
-    if (k == 0 && s.aCode == 0) x = p.left;
-    if (k == 10 && s.bCode == 0) x = p.right - w;
+    // The end labels stay inside the plot's width, clear of the value
+    // labels at the plot's bottom corners.
+    const int x = k == 0 ? p.left : k == 10 ? p.right - w : at - w / 2;
     canvas.DrawText({x, y}, text);
   }
   const std::string unit = Unit("", axis.prefix, "s");
@@ -72,7 +71,7 @@ void DrawLissajousHorizontalAxis(platform::Canvas& canvas, ScopeViewState& s) {
     const std::string text = plot::FormatAxisLabel(value, axis.decimals);
     const int w = Width(canvas, text);
     const int at = p.left + (p.right - p.left) * k / 10;
-    canvas.DrawText({k == 10 ? p.right - w : at - w / 2, y}, text);
+    canvas.DrawText({k == 0 ? p.left : k == 10 ? p.right - w : at - w / 2, y}, text);
   }
   const std::string unit = Unit("A(", axis.prefix, "V)");
   canvas.DrawText({p.right - Width(canvas, unit), BelowPlotUnitY(s)}, unit);

@@ -44,10 +44,9 @@ void DrawLinearAxis(platform::Canvas& canvas, const SpectrumViewState& s) {
                                          : s.scroll.xPos + 10 * i;
     const std::string text = plot::FormatAxisLabel(static_cast<int>(steps * axis.span), axis.decimals);
     const int w = canvas.TextExtent(text).width;
-    int x = p.left + (p.right - p.left) * i / 10 - w / 2;
-    // Without a value axis on that side an end label stays within the plot's width.
-    if (i == 0 && v.aCode == 0) x += w / 2;
-    if (i == 10 && v.bCode == 0) x -= w / 2;
+    // The end labels stay within the plot's width, clear of the value
+    // labels at the plot's bottom corners.
+    const int x = i == 0 ? p.left : i == 10 ? p.right - w : p.left + (p.right - p.left) * i / 10 - w / 2;
     canvas.DrawText({x, y}, text);
   }
   std::string unit(1, plot::PrefixChar(axis.prefix));
@@ -104,7 +103,8 @@ void DrawLogGrid(platform::Canvas& canvas, const SpectrumViewState& s, const Spe
       canvas.LineTo({x, p.bottom});
       if (!Labelled(g)) continue;
       const std::string text = LogAxisLabel(v);
-      canvas.DrawText({x - canvas.TextExtent(text).width / 2, y}, text);
+      const int w = canvas.TextExtent(text).width;
+      canvas.DrawText({std::clamp(x - w / 2, p.left, std::max(p.left, p.right - w)), y}, text);
     }
   }
   DrawUnit(canvas, s, "Hz");

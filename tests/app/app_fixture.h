@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,9 +43,9 @@ struct AppRig {
                                                : static_cast<platform::SoundDevices&>(devices);
     app = std::make_unique<CLumetraApp>(
         instrument, CLumetraApp::Services{scheduler, ui, sound,
-                                          [this](const std::string& url) {
+                                          [this](const std::string& url, std::function<void()> failed) {
                                             openedUrls.push_back(url);
-                                            return helpStarts;
+                                            if (!helpStarts) failed();
                                           },
                                           "/opt/quillon/", folder.path});
   }

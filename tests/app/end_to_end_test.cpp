@@ -78,7 +78,7 @@ TEST(EndToEnd, TheWindowShowsMenuButtonsToolbarsAndTwoPanesAfterTheSplash) {
   ASSERT_EQ(quillon.exitCode(), 0) << quillon.readAllStandardError().toStdString();
 
   const Inventory inv = ReadInventory((png + ".txt").toStdString());
-  EXPECT_EQ(inv.All("title"), std::vector<std::string>{"Quillon"});
+  EXPECT_EQ(inv.All("title"), std::vector<std::string>{"Untitled - Quillon"});
   EXPECT_EQ(inv.All("menus"), std::vector<std::string>{"File,Setting,Help"});
 
   std::vector<std::string> buttons;

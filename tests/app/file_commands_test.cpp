@@ -9,6 +9,7 @@
 
 #include "app/command_ids.h"
 #include "app/scope_pane.h"
+#include "app/snapshot.h"
 #include "app/spectrum_pane.h"
 #include "app_fixture.h"
 #include "generator/tone_file.h"
@@ -62,6 +63,23 @@ TEST_F(FileCommands, OpeningAForeignFileLoadsItAndBringsTheListsInLine) {
   EXPECT_GT(doc().statistics.maxA, 0.0f);
   EXPECT_TRUE(Enabled(cmd::kFileSave));
   EXPECT_TRUE(Enabled(cmd::kScopeExport));
+}
+
+// The title names the document a Save would write, with Qt's mark while
+// changes wait to be saved.
+TEST_F(FileCommands, TheTitleNamesTheDocumentAndMarksUnsavedChanges) {
+  EXPECT_EQ(ShownTitle(frame()), "Untitled - Quillon");
+  WritePcmWav(Path("record.wav"), 44100, 1, {100, 200, 300, 400});
+  rig.ui.fileNames.push_back(Path("record.wav"));
+  frame().OnCommand(cmd::kFileOpen);
+  EXPECT_EQ(ShownTitle(frame()), "record.wav - Quillon");
+  doc().StoreNotes("a change", true);
+  EXPECT_EQ(ShownTitle(frame()), "record.wav* - Quillon");
+  rig.ui.fileNames.push_back(Path("copy.wav"));
+  frame().OnCommand(cmd::kFileSaveAs);
+  EXPECT_EQ(ShownTitle(frame()), "copy.wav - Quillon");
+  frame().OnCommand(cmd::kFileNew);
+  EXPECT_EQ(ShownTitle(frame()), "Untitled - Quillon");
 }
 
 TEST_F(FileCommands, ARefusedFileLeavesTheRecordOnScreen) {

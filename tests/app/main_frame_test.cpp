@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QSplitter>
 #include <QToolBar>
@@ -175,6 +176,38 @@ TEST_F(MainFrameTest, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow) {
   EXPECT_TRUE(frame().isVisible());
   ASSERT_EQ(rig.ui.messages.size(), 1u);
   EXPECT_EQ(rig.ui.messages[0], "Save changes to Untitled?");
+}
+
+// At the size the window opens with, whichever toolbar of each pair shows,
+// every control of every toolbar is on screen: none is folded away into a
+// toolbar's overflow menu.
+TEST(MainFrameLayout, AtTheDefaultSizeNoToolbarFoldsItsControlsAway) {
+  AppRig rig(/*autoRun=*/false);
+  rig.StartAndShow();
+  CMainFrame& frame = rig.Frame();
+  EXPECT_EQ(frame.size(), QSize(kDefaultWidth, kDefaultHeight));
+  frame.OnCommand(cmd::kSpectrumPair);
+  for (int second = 0; second < 8; ++second) {
+    if (second & 1) frame.OnCommand(panel::ids::kShowSampling);
+    if (second & 2) frame.OnCommand(panel::ids::kShowScope2);
+    if (second & 4) frame.OnCommand(panel::ids::kShowSpectrum2);
+    QApplication::processEvents();
+    for (int i = 0; i < panel::kToolbarCount; ++i) {
+      QToolBar* bar = frame.ToolbarWidgets().Bar(static_cast<ToolbarId>(i));
+      if (!bar->isVisible()) continue;
+      const auto* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+      EXPECT_FALSE(overflow != nullptr && overflow->isVisible()) << bar->windowTitle().toStdString();
+      for (QAction* action : bar->actions()) {
+        QWidget* control = bar->widgetForAction(action);
+        if (control != nullptr && action->isVisible()) {
+          EXPECT_TRUE(control->isVisible()) << bar->windowTitle().toStdString();
+        }
+      }
+    }
+    if (second & 1) frame.OnCommand(panel::ids::kShowTrigger);
+    if (second & 2) frame.OnCommand(panel::ids::kShowScope1);
+    if (second & 4) frame.OnCommand(panel::ids::kShowSpectrum1);
+  }
 }
 
 }  // namespace

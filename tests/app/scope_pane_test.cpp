@@ -2,16 +2,20 @@
 // oscilloscope pane shows its trace: channel A's colour where the sine runs,
 // up to its peaks and through the middle, and nowhere beyond its peaks.
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "app/parameter_toolbars_widget.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
 #include "app_fixture.h"
+#include "panel/control_ids.h"
 
 namespace quillon::app {
 namespace {
@@ -56,6 +60,30 @@ TEST(ScopePane, AnOpenedWavShowsItsTraceInChannelAsColourWhereTheSignalIs) {
   EXPECT_GT(CountColour(image, band(-peak - 0.02f, -peak + 0.05f), blue), 20);
   EXPECT_GT(CountColour(image, band(-0.1f, 0.1f), blue), 20);
   EXPECT_EQ(CountColour(image, band(peak + 0.05f, 0.98f), blue), 0);
+}
+
+// Zoomed in, each pane scrolls with a bar along its whole bottom edge,
+// under the plot and its labels, never over them.
+TEST(PaneScrollBars, AZoomedPaneScrollsWithABarAlongItsBottom) {
+  AppRig rig(/*autoRun=*/false);
+  rig.StartAndShow();
+  CMainFrame& frame = rig.Frame();
+  for (const int multiplier : {panel::ids::kScopeXMultiplier, panel::ids::kSpectrumXMultiplier}) {
+    auto* list = qobject_cast<QComboBox*>(frame.ToolbarWidgets().ControlWidget(multiplier));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(list->findText(QStringLiteral("x10")));
+  }
+  QApplication::processEvents();
+  for (PaneWidget* pane :
+       {static_cast<PaneWidget*>(frame.ScopeView()), static_cast<PaneWidget*>(frame.SpectrumView())}) {
+    const QScrollBar* bar = pane->Bar(platform::ScrollBarId::Horizontal);
+    ASSERT_TRUE(bar->isVisible()) << pane->objectName().toStdString();
+    const int h = bar->height();
+    EXPECT_EQ(bar->geometry(), QRect(0, pane->height() - h, pane->width(), h)) << pane->objectName().toStdString();
+    EXPECT_EQ(pane->ClientSize().height, pane->height() - h) << "the view draws above the bar";
+  }
+  ScopePane& scope = *frame.ScopeView();
+  EXPECT_LT(scope.View().State().plotRect.bottom, scope.height() - scope.Bar(platform::ScrollBarId::Horizontal)->height());
 }
 
 }  // namespace

@@ -92,15 +92,17 @@ TEST(AxisLabels, ZoomedTimeAxisAtItsStartReadsMicroseconds) {
 
   EXPECT_EQ(s.xLabelSpan, 5);
   EXPECT_EQ(s.xLabelPrefix, 2);
-  // Below the plot, centred on its start, middle and end.
-  EXPECT_EQ(d.Text("0.00").at, (Point{28, 228}));
+  // Below the plot: the end labels inside its width, the middle one centred.
+  EXPECT_EQ(d.Text("0.00").at, (Point{40, 228}));
   EXPECT_EQ(d.Text("2.50").at, (Point{127, 228}));
-  EXPECT_EQ(d.Text("5.00").at, (Point{227, 228}));
+  EXPECT_EQ(d.Text("5.00").at, (Point{215, 228}));
   EXPECT_EQ(d.Text("us").at, (Point{233, 235}));
   EXPECT_EQ(d.Text("2.50").colour, display.textColor);
 }
 
-TEST(AxisLabels, TimeLabelsAtAnEdgeWithoutAValueAxisStayInsideThePlot) {
+// The end labels keep clear of the value labels at the plot's corners, with
+// or without a value axis there; the unit moves under B's labels.
+TEST(AxisLabels, TimeLabelsAtTheEdgesStayInsideThePlot) {
   struct Case {
     bool aOn;
     bool bOn;
@@ -109,9 +111,9 @@ TEST(AxisLabels, TimeLabelsAtAnEdgeWithoutAValueAxisStayInsideThePlot) {
     int unitX;
   };
   // 10 ms at x1: "0.0", "5.0" and "10.0" ms.
-  for (const Case& c : std::vector<Case>{{true, true, 31, 227, 233},
-                                         {false, true, 40, 227, 233},
-                                         {true, false, 31, 215, 227},
+  for (const Case& c : std::vector<Case>{{true, true, 40, 215, 233},
+                                         {false, true, 40, 215, 233},
+                                         {true, false, 40, 215, 227},
                                          {false, false, 40, 215, 227}}) {
     ScopeViewState s = test::SquarePlot();
     s.aCode = c.aOn ? test::kPlusMinus1V : 0;
@@ -121,6 +123,16 @@ TEST(AxisLabels, TimeLabelsAtAnEdgeWithoutAValueAxisStayInsideThePlot) {
     EXPECT_EQ(d.Text("10.0").at.x, c.lastX) << c.aOn << c.bOn;
     EXPECT_EQ(d.Text("ms").at.x, c.unitX) << c.aOn << c.bOn;
   }
+}
+
+// The value labels of the bottom grid line and the time axis' end labels
+// share the plot's bottom corners without running into each other.
+TEST(AxisLabels, BottomCornerLabelsStandClear) {
+  ScopeViewState s = test::SquarePlot();
+  const settings::DisplaySettings display;
+  const Drawn d = Draw(s, display);
+  EXPECT_FALSE(d.canvas.Overlap(d.Text("-1.00", display.channelAColor), d.Text("0.0")));
+  EXPECT_FALSE(d.canvas.Overlap(d.Text("-1.00", display.channelBColor), d.Text("10.0")));
 }
 
 TEST(AxisLabels, LeftUnitNamesWhatTheLeftAxisCarries) {
@@ -148,8 +160,8 @@ TEST(AxisLabels, LissajousPutsChannelAAcrossAndChannelBUp) {
   const settings::DisplaySettings display;
   const Drawn d = Draw(s, display);
 
-  // Across: channel A from −250 mV to +250 mV, the last label ending at the right edge.
-  EXPECT_EQ(d.Text("-250").at, (Point{28, 228}));
+  // Across: channel A from −250 mV to +250 mV, the end labels inside the plot's width.
+  EXPECT_EQ(d.Text("-250").at, (Point{40, 228}));
   EXPECT_EQ(d.Text("250").at, (Point{221, 228}));
   EXPECT_EQ(d.Text("A(mV)").at, (Point{209, 235}));
   EXPECT_EQ(d.Text("-250").colour, display.channelAColor);

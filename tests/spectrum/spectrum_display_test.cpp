@@ -85,6 +85,32 @@ TEST_F(SineAt8000, OnTheLogarithmicAxisBinOneSitsAtTheLeftEdgeAndThePeakAtLog128
   EXPECT_TRUE(Contains(texts, "Hz"));
 }
 
+// Both channels' lowest value labels (volts; the dB scale labels no bottom
+// line) and the frequency axis' end labels share the plot's bottom corners
+// without running into each other.
+TEST_F(SineAt8000, BottomCornerLabelsStandClear) {
+  rig.record.SetAB(Sine(8192, 1000, 0.5, 8000), Sine(8192, 2000, 0.5, 8000));
+  rig.Open();
+  const RecordingCanvas canvas = rig.Paint();
+  const auto& display = rig.instrument.display;
+  const auto lowest = [&](std::uint32_t colour) {
+    RecordingCanvas::Text found;
+    for (const auto& t : canvas.texts) {
+      if (t.colour == colour && t.text == "0.00") found = t;  // the last one drawn is the bottom line's
+    }
+    return found;
+  };
+  const RecordingCanvas::Text a = lowest(display.channelAColor);
+  const RecordingCanvas::Text b = lowest(display.channelBColor);
+  const RecordingCanvas::Text* first = canvas.FindText("0.00");  // the frequency axis' start, drawn first
+  const RecordingCanvas::Text* last = canvas.FindText("5.00");
+  ASSERT_TRUE(first != nullptr && last != nullptr);
+  ASSERT_EQ(first->colour, display.textColor);
+  EXPECT_GT(a.at.y, rig.Plot().bottom - 12);
+  EXPECT_FALSE(canvas.Overlap(a, *first));
+  EXPECT_FALSE(canvas.Overlap(b, *last));
+}
+
 TEST(LogAxisLabel, SpellsHundredthsOfAHertzByTheirDigits) {
   const std::pair<long long, const char*> cases[] = {{5, "0.05"},      {50, "0.5"},     {100, "1"},
                                                      {2000, "20"},     {50000, "500"},  {100000, "1k"},

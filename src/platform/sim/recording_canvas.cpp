@@ -37,4 +37,11 @@ const RecordingCanvas::Text* RecordingCanvas::FindText(std::string_view text) co
   return nullptr;
 }
 
+bool RecordingCanvas::Overlap(const Text& a, const Text& b) const {
+  const Size sa = TextExtent(a.text);
+  const Size sb = TextExtent(b.text);
+  return a.at.x < b.at.x + sb.width && b.at.x < a.at.x + sa.width && a.at.y < b.at.y + sb.height &&
+         b.at.y < a.at.y + sa.height;
+}
+
 }  // namespace quillon::platform::sim

@@ -45,6 +45,8 @@ class RecordingCanvas : public Canvas {
 
   // The first text drawn that equals text, or nullptr.
   const Text* FindText(std::string_view text) const;
+  // Whether the cells of two texts overlap on the canvas.
+  bool Overlap(const Text& a, const Text& b) const;
 
   std::vector<Text> texts;
   std::vector<Line> lines;
