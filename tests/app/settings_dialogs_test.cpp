@@ -2,6 +2,7 @@
 // offscreen, driven through their controls as a user would.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -140,6 +141,44 @@ TEST(CalibrationDialog, ARefusedValueKeepsTheDialogAndASavedOneCalibratesTheNext
       std::string(QUILLON_CLI) + " capture -o " + cli + " --device loopback --config " + config + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_NEAR(PeakVolts(cli), 2.0, 0.02);
+}
+
+// Each user of the calibration reads it when next it needs it: the
+// generator's limits follow at once, while an opened record keeps the scale
+// its file carries.
+TEST(CalibrationDialog, TheGeneratorTakesNewLimitsAndAnOpenedRecordKeepsItsScale) {
+  if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
+  AppRig rig(/*autoRun=*/false);
+  rig.StartAndShow();
+  CMainFrame& frame = rig.Frame();
+  const std::string wav = rig.folder.path + "sine.wav";
+  ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 -b 16 " + wav + " synth 0.01 sine 1000 2>/dev/null").c_str()), 0);
+  ASSERT_TRUE(frame.OpenDocument(wav));
+  const document::CLumetraDoc& doc = *rig.app->Document();
+  const float peak = doc.statistics.maxA;
+  const float voltsPerCount = doc.channelA.VoltsPerCount();
+
+  OnNextModal([](QDialog& d) {
+    Child<QLineEdit>(d, "input16")->setText(QStringLiteral("5000"));
+    Child<QLineEdit>(d, "output16")->setText(QStringLiteral("500"));
+    Button(d, "OK")->click();
+  });
+  frame.OnCommand(cmd::kCalibration);
+  ASSERT_EQ(rig.instrument.calibration.outputMax16, 500.0f);
+  frame.ScopeView()->grab();  // a repaint changes nothing either
+  EXPECT_EQ(doc.statistics.maxA, peak);
+  EXPECT_EQ(doc.channelA.VoltsPerCount(), voltsPerCount);
+
+  OnNextModal([](QDialog& d) {
+    auto* amplitude = Child<QComboBox>(d, "amplitudeA");
+    amplitude->lineEdit()->setText(QStringLiteral("800"));
+    emit amplitude->lineEdit()->textEdited(QStringLiteral("800"));
+    emit amplitude->lineEdit()->editingFinished();
+    EXPECT_EQ(amplitude->currentText().toStdString(), "500");
+    d.accept();
+  });
+  frame.OnCommand(cmd::kSignalGenerator);
+  EXPECT_EQ(rig.ui.messages, std::vector<std::string>{"Please input a value within 1~500 mV"});
 }
 
 TEST(NotesDialog, KeepsOneLineOfPrintableTextAndShowsItOnlyThroughOk) {
