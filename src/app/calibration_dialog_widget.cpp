@@ -1,6 +1,5 @@
 #include "app/calibration_dialog_widget.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app/settings_dialog_parts.h"
 
 namespace quillon::app {
 
@@ -51,27 +52,15 @@ CalibrationDialogWidget::CalibrationDialogWidget(settings::CalibrationDialog& di
   e[static_cast<std::size_t>(CalibrationField::Output8)] = Edit(this, "output8");
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Calibration Setting"), this));
-  auto* line = new QFrame(this);
-  line->setFrameShape(QFrame::HLine);
-  layout->addWidget(line);
+  AddHeading(this, layout, "Calibration Setting");
   auto* groups = new QHBoxLayout;
   groups->addWidget(Group("Input calibration factor", e[1], e[0], this));
   groups->addWidget(Group("Output calibration factor", e[3], e[2], this));
   layout->addLayout(groups);
 
-  auto* buttons = new QHBoxLayout;
-  const auto button = [&](const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
-    buttons->addWidget(b);
-    return b;
-  };
-  QPushButton* defaults = button("Default");
-  QPushButton* save = button("Save");
-  QPushButton* ok = button("OK");
-  QPushButton* cancel = button("Cancel");
-  ok->setDefault(true);
-  layout->addLayout(buttons);
+  auto* row = new QHBoxLayout;
+  const auto [defaults, save, ok, cancel] = AddSettingsButtons(this, row);
+  layout->addLayout(row);
   connect(defaults, &QPushButton::clicked, this, [this] {
     dialog_.Default();
     ShowTexts();

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/settings_dialog_parts.h"
 #include "platform/qt/qimage_canvas.h"
 
 namespace quillon::app {
@@ -39,10 +39,7 @@ DisplayDialogWidget::DisplayDialogWidget(settings::DisplayDialog& dialog, QWidge
   setObjectName(QStringLiteral("displayDialog"));
 
   auto* controls = new QVBoxLayout;
-  controls->addWidget(new QLabel(QStringLiteral("Display Setting"), this));
-  auto* line = new QFrame(this);
-  line->setFrameShape(QFrame::HLine);
-  controls->addWidget(line);
+  AddHeading(this, controls, "Display Setting");
 
   auto* colours = new QGridLayout;
   for (std::size_t i = 0; i < settings::kSwatchCount; ++i) {
@@ -82,17 +79,8 @@ DisplayDialogWidget::DisplayDialogWidget(settings::DisplayDialog& dialog, QWidge
   controls->addStretch(1);
 
   auto* buttons = new QVBoxLayout;
-  const auto button = [&](const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
-    buttons->addWidget(b);
-    return b;
-  };
-  QPushButton* defaults = button("Default");
-  QPushButton* save = button("Save");
-  QPushButton* ok = button("OK");
-  QPushButton* cancel = button("Cancel");
+  const auto [defaults, save, ok, cancel] = AddSettingsButtons(this, buttons);
   buttons->addStretch(1);
-  ok->setDefault(true);
   connect(defaults, &QPushButton::clicked, this, [this] {
     dialog_.Default();
     ShowColours();
