@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/settings_dialog_parts.h"
 #include "platform/qt/qimage_canvas.h"

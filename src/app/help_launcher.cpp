@@ -20,11 +20,12 @@ UrlOpener DesktopUrlOpener() {
                        if (status != QProcess::NormalExit || exitCode != 0) failed();
                        opener->deleteLater();
                      });
-    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, target, failed](QProcess::ProcessError e) {
-      if (e != QProcess::FailedToStart) return;
-      if (!QDesktopServices::openUrl(QUrl(target))) failed();
-      opener->deleteLater();
-    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, target, failed](QProcess::ProcessError error) {
+                       if (error != QProcess::FailedToStart) return;
+                       if (!QDesktopServices::openUrl(QUrl(target))) failed();
+                       opener->deleteLater();
+                     });
     opener->start(QStringLiteral("xdg-open"), {target});
   };
 }

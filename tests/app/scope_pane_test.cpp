@@ -83,7 +83,8 @@ TEST(PaneScrollBars, AZoomedPaneScrollsWithABarAlongItsBottom) {
     EXPECT_EQ(pane->ClientSize().height, pane->height() - h) << "the view draws above the bar";
   }
   ScopePane& scope = *frame.ScopeView();
-  EXPECT_LT(scope.View().State().plotRect.bottom, scope.height() - scope.Bar(platform::ScrollBarId::Horizontal)->height());
+  const int barTop = scope.height() - scope.Bar(platform::ScrollBarId::Horizontal)->height();
+  EXPECT_LT(scope.View().State().plotRect.bottom, barTop);
 }
 
 }  // namespace
