@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "cli/cli_error.h"
 #include "cli/list_option.h"
@@ -12,6 +14,7 @@
 #include "generator/tone_file.h"
 #include "generator/waveform_library_file.h"
 #include "panel/value_table.h"
+#include "platform/regular_file.h"
 
 namespace quillon::cli {
 namespace {
@@ -51,8 +54,16 @@ Sweep ParseSweep(const std::string& option, const std::string& text) {
   return sweep;
 }
 
-void RequireReadable(const std::string& path) {
-  if (!std::ifstream(path)) throw CliError("cannot open " + path);
+// A file the readers would pass over silently is an error here: the user
+// named it. Checked without blocking, so a FIFO is refused, not waited on.
+void RequireReadable(const std::string& path, std::string_view what) {
+  platform::FileProblem problem{};
+  const int fd = platform::OpenRegularFile(path, problem);
+  if (fd < 0) {
+    throw CliError(problem == platform::FileProblem::CannotOpen ? "cannot open " + path
+                                                                : platform::FileProblemText(problem, path, what));
+  }
+  ::close(fd);
 }
 
 void ApplyLists(const Arguments& args, panel::Instrument& instrument) {
@@ -136,12 +147,12 @@ void ApplyFiles(const Arguments& args, panel::Instrument& instrument) {
   auto& g = instrument.generator;
   const bool waveGiven = args.Has("--wave-a");
   if (auto path = args.Value("--tones")) {
-    RequireReadable(*path);
+    RequireReadable(*path, generator::kToneFileKind);
     if (auto error = generator::ReadToneFile(*path, instrument.tones, g)) throw CliError(*error);
     if (!waveGiven) g.waveformIndexA = generator::kMultiTones;
   }
   if (auto path = args.Value("--library")) {
-    RequireReadable(*path);
+    RequireReadable(*path, generator::kLibraryFileKind);
     if (auto error = generator::LoadWaveformLibrary(*path, instrument.library, g)) {
       throw CliError(*error);
     }

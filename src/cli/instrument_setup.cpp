@@ -1,8 +1,7 @@
 #include "cli/instrument_setup.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <span>
+#include <string_view>
 
 #include "cli/cli_error.h"
 #include "panel/panel_file.h"
@@ -11,16 +10,19 @@
 namespace quillon::cli {
 namespace {
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw CliError("cannot open " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The bytes a reader took, or the error that ends the command.
+std::span<const std::uint8_t> BytesOf(const platform::FileContent& content, const std::string& path,
+                                      std::string_view what) {
+  if (content.problem == platform::FileProblem::CannotOpen) throw CliError("cannot open " + path);
+  if (content.problem) throw CliError(platform::FileProblemText(*content.problem, path, what));
+  return {reinterpret_cast<const std::uint8_t*>(content.bytes.data()), content.bytes.size()};
 }
 
 }  // namespace
 
 void LoadPanelFile(const std::string& path, panel::Instrument& instrument) {
-  const auto bytes = ReadWholeFile(path);
+  const platform::FileContent head = panel::ReadPanelFileHead(path);
+  const auto bytes = BytesOf(head, path, panel::kPanelFileKind);
   if (auto error = panel::DecodePanelSettings(bytes, instrument.panel, instrument.generator).error) {
     throw CliError(*error);
   }
@@ -29,7 +31,8 @@ void LoadPanelFile(const std::string& path, panel::Instrument& instrument) {
 void SetUpInstrument(const Arguments& args, panel::Instrument& instrument) {
   if (const auto path = args.Value("--panel")) LoadPanelFile(*path, instrument);
   if (const auto path = args.Value("--config")) {
-    const auto bytes = ReadWholeFile(*path);
+    const platform::FileContent head = settings::ReadConfigurationHead(*path);
+    const auto bytes = BytesOf(head, *path, settings::kConfigurationFileKind);
     if (!settings::DecodeConfiguration(bytes, instrument.display, instrument.calibration)) {
       throw CliError(*path + " is not a configuration file");
     }

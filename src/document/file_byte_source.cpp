@@ -4,11 +4,19 @@
 #include <climits>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace quillon::document {
 
 FileByteSource::FileByteSource(const std::string& path) : buffer_(kBufferSize) {
-  file_ = std::fopen(path.c_str(), "rb");
-  if (file_ == nullptr) return;
+  const int fd = platform::OpenRegularFile(path, problem_);
+  if (fd < 0) return;
+  file_ = ::fdopen(fd, "rb");
+  if (file_ == nullptr) {
+    ::close(fd);
+    problem_ = platform::FileProblem::Unreadable;
+    return;
+  }
   // The blocks are large: stdio's own buffer would only add a copy.
   std::setvbuf(file_, nullptr, _IONBF, 0);
   long size = -1;

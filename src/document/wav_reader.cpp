@@ -273,7 +273,14 @@ WavReadResult ReadWavDocument(std::span<const std::uint8_t> bytes, std::string_v
 
 WavReadResult ReadWavDocumentFile(const std::string& path) {
   FileByteSource source(path);
-  if (!source.IsOpen()) return {.record = std::nullopt, .error = kOpenFailedMessage, .warnings = {}};
+  if (!source.IsOpen()) {
+    // Only what is no regular file gets its own message; a missing file is
+    // the program's usual failure to open.
+    const std::string error = source.Problem() == platform::FileProblem::NotRegular
+                                  ? platform::FileProblemText(source.Problem(), path, "file")
+                                  : std::string(kOpenFailedMessage);
+    return {.record = std::nullopt, .error = error, .warnings = {}};
+  }
   return ReadWavDocument(source, path);
 }
 

@@ -125,9 +125,13 @@ void MultitoneEditor::Save() {
 void MultitoneEditor::Load() {
   const std::optional<std::string> path = ui_.OpenFileName(kToneFileOpenFilter, "tcf", kToneFileProposedName);
   if (!path) return;
-  const std::optional<std::string> text = ReadTextFile(*path);
-  if (!text) return;
-  const std::optional<ToneLines> lines = SplitToneText(*text);
+  const TextFileRead read = ReadTextFile(*path, kMaxToneFileBytes, kToneFileKind);
+  if (read.error) {
+    ui_.Message(*read.error, platform::Buttons::Ok, platform::Icon::Warning);
+    return;
+  }
+  if (!read.text) return;
+  const std::optional<ToneLines> lines = SplitToneText(*read.text);
   if (!lines) {
     ui_.Message(kNotToneFileMessage, platform::Buttons::Ok, platform::Icon::Warning);
     return;

@@ -1,23 +1,18 @@
 #include "generator/read_text_file.h"
 
-#include <cstdio>
-#include <memory>
+#include "platform/regular_file.h"
 
 namespace quillon::generator {
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  const std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  std::string text;
-  char chunk[16384];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, n);
-  // A folder opens like a file and only fails when read.
-  if (std::ferror(file.get())) return std::nullopt;
-  return text;
+TextFileRead ReadTextFile(const std::string& path, std::size_t maxBytes, std::string_view what) {
+  platform::FileContent content = platform::ReadRegularFile(path, maxBytes);
+  TextFileRead read;
+  if (!content.problem) {
+    read.text = std::move(content.bytes);
+  } else if (*content.problem != platform::FileProblem::CannotOpen) {
+    read.error = platform::FileProblemText(*content.problem, path, what, maxBytes);
+  }
+  return read;
 }
 
 }  // namespace quillon::generator

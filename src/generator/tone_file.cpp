@@ -80,9 +80,10 @@ ToneReadResult ReadToneText(std::string_view text, ToneConfiguration& tones) {
 
 std::optional<std::string> ReadToneFile(const std::string& path, ToneConfiguration& tones,
                                         GeneratorSettings& settings) {
-  const std::optional<std::string> text = ReadTextFile(path);
-  if (!text) return std::nullopt;
-  ToneReadResult result = ReadToneText(*text, tones);
+  const TextFileRead read = ReadTextFile(path, kMaxToneFileBytes, kToneFileKind);
+  if (read.error) return read.error;
+  if (!read.text) return std::nullopt;
+  ToneReadResult result = ReadToneText(*read.text, tones);
   if (!result.ok()) return std::move(result.error);
   settings.sourceFileName = path;
   return std::nullopt;

@@ -8,6 +8,7 @@
 //   #2
 //   1:PinkNoise,---,0.500000
 // "default.tcf" in the program directory holds the start-up configuration.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ inline constexpr char kDefaultToneFile[] = "default.tcf";
 inline constexpr char kNotToneFileMessage[] =
     "The file is not in Tone Configuration File (tcf) Format.";
 inline constexpr char kToneFileCreateFailedMessage[] = "fail to create the file";
+
+// Far above the 64 lines of two full lists: anything larger is no tone file.
+inline constexpr std::size_t kMaxToneFileBytes = std::size_t{1} << 20;
+inline constexpr char kToneFileKind[] = "tone configuration file";
 
 struct ToneReadResult {
   std::optional<std::string> error;  // the message to show; nullopt on success
@@ -58,9 +63,10 @@ std::vector<std::string> ToneListLines(const ToneList& list);
 // unused slots cleared.
 ToneReadResult ReadToneText(std::string_view text, ToneConfiguration& tones);
 
-// A file that cannot be opened or read: nullopt and nothing changes.
-// Otherwise ReadToneText's error, if any; on success settings.sourceFileName
-// becomes path.
+// A file that cannot be opened: nullopt and nothing changes. A file that is
+// not a regular file, holds more than kMaxToneFileBytes or fails to read:
+// that error, nothing changes. Otherwise ReadToneText's error, if any; on
+// success settings.sourceFileName becomes path.
 std::optional<std::string> ReadToneFile(const std::string& path, ToneConfiguration& tones,
                                         GeneratorSettings& settings);
 

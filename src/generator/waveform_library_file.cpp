@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include "generator/read_text_file.h"
+#include "platform/regular_file.h"
 
 namespace quillon::generator {
 namespace {
@@ -121,9 +123,16 @@ LibraryLoadResult ParseWaveformLibrary(std::string_view text, WaveformLibrary& l
 std::optional<std::string> LoadWaveformLibrary(const std::string& path, WaveformLibrary& library,
                                                GeneratorSettings& settings) {
   library.pointCount = 0;
-  const std::optional<std::string> text = ReadTextFile(path);
-  if (!text) return std::nullopt;
-  LibraryLoadResult result = ParseWaveformLibrary(*text, library);
+  const TextFileRead read = ReadTextFile(path, kMaxLibraryFileBytes, kLibraryFileKind);
+  if (read.error) return read.error;
+  if (!read.text) return std::nullopt;
+  LibraryLoadResult result;
+  try {
+    result = ParseWaveformLibrary(*read.text, library);
+  } catch (const std::bad_alloc&) {
+    library.pointCount = 0;
+    return platform::FileProblemText(platform::FileProblem::OutOfMemory, path, kLibraryFileKind);
+  }
   if (!result.ok()) return std::move(result.error);
   settings.sourceFileName = path;
   return std::nullopt;

@@ -6,6 +6,7 @@
 //   2,0,-1
 // t is ignored (a time or an index), a is the channel-A value, b the
 // channel-B value; at least 2 points. The program only reads these files.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@
 #include "generator/waveform_library.h"
 
 namespace quillon::generator {
+
+// A period of a second at 96 kHz takes about 2 MB of text; anything far
+// larger is no waveform library.
+inline constexpr std::size_t kMaxLibraryFileBytes = std::size_t{64} << 20;
+inline constexpr char kLibraryFileKind[] = "waveform library file";
 
 inline constexpr char kTooFewLibraryPointsMessage[] =
     "The minimum number of data points allowed for each channel is 2.";
@@ -37,8 +43,10 @@ struct LibraryLoadResult {
 // points: kTooFewLibraryPointsMessage and pointCount stays 0.
 LibraryLoadResult ParseWaveformLibrary(std::string_view text, WaveformLibrary& library);
 
-// Drops the current library first; a file that cannot be opened or read
-// leaves none, without a message (nullopt). Otherwise ParseWaveformLibrary's
+// Drops the current library first; a file that cannot be opened leaves
+// none, without a message (nullopt). A file that is not a regular file,
+// holds more than kMaxLibraryFileBytes or fails to read: that error.
+// Otherwise ParseWaveformLibrary's
 // error, if any; on success settings.sourceFileName becomes path.
 std::optional<std::string> LoadWaveformLibrary(const std::string& path, WaveformLibrary& library,
                                                GeneratorSettings& settings);

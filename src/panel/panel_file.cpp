@@ -312,19 +312,6 @@ void Apply(const PanelRecord& r, PanelSettings& panel, generator::GeneratorSetti
   g.sourceFileName = r.name;
 }
 
-// At most the fixed part and the longest name: anything after is ignored anyway.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::vector<std::uint8_t> bytes(kPanelFixedSize + kMaxNameLength);
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  const bool failed = std::ferror(file) != 0;  // e.g. a folder
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  bytes.resize(got);
-  return bytes;
-}
-
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -359,11 +346,18 @@ std::optional<std::string> WritePanelSettings(const std::string& path, const Pan
   return std::nullopt;
 }
 
+platform::FileContent ReadPanelFileHead(const std::string& path) {
+  // Anything after the fixed part and the longest name is ignored anyway.
+  return platform::ReadRegularFile(path, kPanelFixedSize + kMaxNameLength, platform::PastTheBound::Ignore);
+}
+
 std::optional<std::string> ReadPanelSettings(const std::string& path, PanelSettings& panel,
                                              generator::GeneratorSettings& generator) {
-  const auto bytes = ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  return DecodePanelSettings(*bytes, panel, generator).error;
+  const platform::FileContent head = ReadPanelFileHead(path);
+  if (head.problem == platform::FileProblem::CannotOpen) return std::nullopt;
+  if (head.problem) return platform::FileProblemText(*head.problem, path, kPanelFileKind);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(head.bytes.data());
+  return DecodePanelSettings({bytes, head.bytes.size()}, panel, generator).error;
 }
 
 void TakePanelFromFrame(const ParameterToolbars& toolbars, const FrameView& view,

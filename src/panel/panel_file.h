@@ -22,6 +22,7 @@
 #include "generator/generator_settings.h"
 #include "panel/panel_settings.h"
 #include "panel/parameter_toolbars.h"
+#include "platform/regular_file.h"
 
 namespace quillon::panel {
 
@@ -60,7 +61,14 @@ PanelReadResult DecodePanelSettings(std::span<const std::uint8_t> bytes, PanelSe
 std::optional<std::string> WritePanelSettings(const std::string& path, const PanelSettings& panel,
                                               const generator::GeneratorSettings& generator);
 
-// A file that cannot be opened or read is ignored: nullopt, nothing changes.
+inline constexpr char kPanelFileKind[] = "panel setting file";
+
+// The file's fixed part and name as the reader takes them (what follows is
+// never read), from a regular file only.
+platform::FileContent ReadPanelFileHead(const std::string& path);
+
+// A file that cannot be opened is ignored: nullopt, nothing changes. One
+// that is no regular file or fails to read: that error, nothing changes.
 // Otherwise the decoding's error, if any.
 std::optional<std::string> ReadPanelSettings(const std::string& path, PanelSettings& panel,
                                              generator::GeneratorSettings& generator);

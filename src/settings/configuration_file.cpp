@@ -1,5 +1,6 @@
 #include "settings/configuration_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -68,12 +69,10 @@ void PutCalibration(ConfigurationRecord& r, const CalibrationSettings& c) {
 
 // The file's whole record, or nothing when it cannot be read completely.
 std::optional<ConfigurationRecord> ReadRecord(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
+  const platform::FileContent head = ReadConfigurationHead(path);
+  if (head.problem || head.bytes.size() < kConfigurationSize) return std::nullopt;
   ConfigurationRecord record{};
-  const std::size_t got = std::fread(record.data(), 1, record.size(), file);
-  std::fclose(file);
-  if (got != record.size()) return std::nullopt;
+  std::copy_n(head.bytes.begin(), kConfigurationSize, record.begin());
   return record;
 }
 
@@ -90,6 +89,10 @@ ConfigurationRecord RecordToUpdate(const std::string& path, const DisplaySetting
 }
 
 }  // namespace
+
+platform::FileContent ReadConfigurationHead(const std::string& path) {
+  return platform::ReadRegularFile(path, kConfigurationSize, platform::PastTheBound::Ignore);
+}
 
 ConfigurationRecord EncodeConfiguration(const DisplaySettings& display,
                                         const CalibrationSettings& calibration) {

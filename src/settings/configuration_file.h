@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "platform/regular_file.h"
 #include "settings/calibration_settings.h"
 #include "settings/display_settings.h"
 
@@ -35,6 +36,12 @@ ConfigurationRecord EncodeConfiguration(const DisplaySettings& display,
 // as a whole; its fields are not taken one by one).
 bool DecodeConfiguration(std::span<const std::uint8_t> bytes, DisplaySettings& display,
                          CalibrationSettings& calibration);
+
+inline constexpr char kConfigurationFileKind[] = "configuration file";
+
+// The first 46 bytes of the file at path (fewer when it is shorter), read
+// only from a regular file; what follows them is never read.
+platform::FileContent ReadConfigurationHead(const std::string& path);
 
 // programDirectory (with its trailing separator) + "Tolva.cfg".
 std::string ConfigurationPath(const std::string& programDirectory);

@@ -149,9 +149,10 @@ TEST_F(ToneFileOnDisk, FailuresLeaveConfigurationAndSourceFileName) {
   GeneratorSettings settings;
   settings.sourceFileName = "earlier.tcf";
 
-  // A file that cannot be opened or read: silently nothing.
+  // A file that cannot be opened: silently nothing; a folder: refused.
   EXPECT_EQ(ReadToneFile(PathOf("missing.tcf"), tones, settings), std::nullopt);
-  EXPECT_EQ(ReadToneFile(PathOf(""), tones, settings), std::nullopt);  // the folder
+  EXPECT_EQ(ReadToneFile(PathOf(""), tones, settings),
+            "The tone configuration file " + PathOf("") + " is not a regular file.");
 
   WriteText(PathOf("other.txt"), "hello\n");
   EXPECT_EQ(ReadToneFile(PathOf("other.txt"), tones, settings), kNotToneFileMessage);

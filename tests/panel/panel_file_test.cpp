@@ -505,11 +505,12 @@ TEST_F(PanelDir, WriteThenReadRoundTrips) {
   EXPECT_EQ(State(panel, generator), State(written.panel, written.generator));
 }
 
-TEST_F(PanelDir, AMissingFileIsIgnoredSilently) {
+TEST_F(PanelDir, AMissingFileIsIgnoredSilentlyAndAFolderRefused) {
   Changed c;
   const std::string before = State(c.panel, c.generator);
   EXPECT_EQ(ReadPanelSettings((root / "missing.psf").string(), c.panel, c.generator), std::nullopt);
-  EXPECT_EQ(ReadPanelSettings(root.string(), c.panel, c.generator), std::nullopt);  // a folder
+  EXPECT_EQ(ReadPanelSettings(root.string(), c.panel, c.generator),
+            "The panel setting file " + root.string() + " is not a regular file.");
   EXPECT_EQ(State(c.panel, c.generator), before);
 }
 
