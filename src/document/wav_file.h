@@ -36,6 +36,7 @@
 
 #include "document/byte_source.h"
 #include "document/wav_record.h"
+#include "panel/sampling_parameters.h"
 
 namespace quillon::document {
 
@@ -56,7 +57,7 @@ inline constexpr char kTruncatedWarning[] =
 inline constexpr char kOpenFailedMessage[] = "Failed to open document.";
 inline constexpr char kCreateFailedMessage[] = "fail to create the file";
 
-inline constexpr float kMaxRecordSeconds = 500.0f;
+using panel::kMaxRecordSeconds;
 inline constexpr std::size_t kMaxNotesBytes = 1023;
 
 // The file's bytes for a record. Preconditions, as the document keeps them:

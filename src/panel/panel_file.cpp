@@ -8,6 +8,7 @@
 
 #include "panel/control_ids.h"
 #include "panel/number_format.h"
+#include "panel/sampling_parameters.h"
 #include "platform/atomic_file.h"
 
 namespace quillon::panel {
@@ -248,6 +249,33 @@ std::vector<std::uint8_t> Serialize(const PanelRecord& r) {
   return out;
 }
 
+// Every field within what its control accepts, so that a damaged file is
+// refused before it can ask for, say, a record of four thousand million
+// points. Flags take any value (only 1 sets them), and the amplitudes any
+// number: their bound is the output calibration, which the file does not
+// carry.
+bool InRange(const PanelRecord& r) {
+  static const ValueTables tables = BuildValueTables();
+  const auto value = [&r](F f) { return Meaning(kFields[f], r.raw[f]); };
+  const auto within = [&](F f, std::int64_t low, std::int64_t high) { return value(f) >= low && value(f) <= high; };
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const Field& f = kFields[i];
+    if (f.kind == Kind::Index && value(static_cast<F>(i)) >= static_cast<std::int64_t>(tables[f.table].values.size())) {
+      return false;
+    }
+  }
+  const std::int64_t samplingRate = tables[TableId::SamplingFrequency].values[r.raw[kSamplingFrequency]];
+  const std::int64_t halfRate =
+      tables[TableId::GeneratorSampleRate].values[r.raw[kGenSampleRate]] / 2;
+  return within(kSpectrumLogX, 0, 1) && within(kSpectrumDbY, 0, 1) && within(kTriggerLevel, -100, 100) &&
+         within(kTriggerDelay, -100, 100) &&
+         within(kRecordLength, 0, static_cast<std::int64_t>(kMaxRecordSeconds) * samplingRate) &&
+         within(kGenFrequencyA, 1, halfRate) && within(kGenFrequencyB, 1, halfRate) &&
+         within(kGenPhaseDifference, -180, 180) && within(kSweepStartA, 1, halfRate) &&
+         within(kSweepEndA, 1, halfRate) && within(kSweepStartB, 1, halfRate) && within(kSweepEndB, 1, halfRate) &&
+         within(kSweepDuration, 0, INT32_MAX);
+}
+
 std::optional<PanelRecord> Parse(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kPanelFixedSize) return std::nullopt;
   if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) return std::nullopt;
@@ -261,6 +289,7 @@ std::optional<PanelRecord> Parse(std::span<const std::uint8_t> bytes) {
   };
   PanelRecord r;
   for (std::size_t i = 0; i < kFieldCount; ++i) r.raw[i] = get(kFields[i].size);
+  if (!InRange(r)) return std::nullopt;
   const std::size_t nameLength = get(2);
   if (nameLength > bytes.size() - at) return std::nullopt;
   // Each byte becomes one char, whatever its sign.

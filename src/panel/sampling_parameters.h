@@ -5,6 +5,10 @@
 
 namespace quillon::panel {
 
+// The longest record a document holds, in seconds; a file's longer record
+// is cut to it.
+inline constexpr float kMaxRecordSeconds = 500.0f;
+
 struct SamplingParameters {
   std::uint32_t samplesPerSecond = 44100;
   int resolution = 16;        // bits, 8 or 16

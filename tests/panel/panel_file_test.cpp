@@ -307,17 +307,54 @@ TEST(PanelFile, TheThirdInstrumentFlagIsWrittenZero) {
   EXPECT_EQ(EncodePanelSettings(panel, GeneratorSettings{}), kGoldenDefault);
 }
 
-TEST(PanelFile, AxisScalesKeepTheirStoredNumber) {
-  // Only the instrument and generator flags read "set exactly when 1"; the axis scales keep their number.
-  Bytes bytes = kGoldenDefault;
-  Put16(bytes, 54, 1);
-  Put16(bytes, 56, 2);
-  PanelSettings panel = MakeDefaultPanel();
-  GeneratorSettings g;
-  ASSERT_TRUE(DecodePanelSettings(bytes, panel, g).ok());
-  EXPECT_EQ(panel.spectrumLogX, 1);
-  EXPECT_EQ(panel.spectrumDbY, 2);
-  EXPECT_EQ(EncodePanelSettings(panel, g), bytes);
+// Each field is held to what its control accepts: one field beyond it
+// refuses the whole file, which then changes nothing. Flags take any value.
+TEST(PanelFile, AFieldBeyondItsControlsRangeRefusesTheFile) {
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::size_t size;
+    std::uint32_t value;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"scope X range past its list", 8, 2, 40, false},
+      {"spectrum type past CCR", 52, 2, 4, false},
+      {"log X scale 2", 54, 2, 2, false},
+      {"dB scale 1", 56, 2, 1, true},
+      {"normalised flag 7 (a flag)", 58, 2, 7, true},
+      {"trigger level 101 %", 66, 2, 101, false},
+      {"trigger delay -100 %", 68, 2, static_cast<std::uint16_t>(-100), true},
+      {"record length 2^31", 70, 4, 0x80000000u, false},
+      {"record length 500 s at 44100 Hz", 70, 4, 500 * 44100, true},
+      {"record length past 500 s", 70, 4, 500 * 44100 + 1, false},
+      {"generator rate past its list", 88, 2, 5, false},
+      {"waveform A past WFLibrary", 94, 2, 9, false},
+      {"frequency A 0 Hz", 98, 4, 0, false},
+      {"frequency A above half of 44100 Hz", 98, 4, 22051, false},
+      {"amplitude A of any size", 106, 4, 0xFFFFFFFFu, true},
+      {"phase 181 degrees", 114, 4, 181, false},
+      {"sweep end B 0 Hz", 134, 4, 0, false},
+      {"sweep duration 0 s", 138, 4, 0, true},
+      {"sweep duration 2^31 s", 138, 4, 0x80000000u, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes bytes = kGoldenDefault;
+    if (c.size == 2) {
+      Put16(bytes, c.at, static_cast<std::uint16_t>(c.value));
+    } else {
+      Put32(bytes, c.at, c.value);
+    }
+    Changed changed;
+    const std::string before = State(changed.panel, changed.generator);
+    const PanelReadResult read = DecodePanelSettings(bytes, changed.panel, changed.generator);
+    EXPECT_EQ(read.ok(), c.accepted);
+    if (!c.accepted) {
+      EXPECT_EQ(read.error, "Wrong sampling setting file format!");
+      EXPECT_EQ(State(changed.panel, changed.generator), before);
+    }
+  }
 }
 
 TEST(PanelFile, GeneratorFieldsAlsoFillTheGeneratorTables) {
@@ -400,10 +437,31 @@ Bytes WildFile() {
   return bytes;
 }
 
+// No file reaches this far any more (the reader refuses it whole), but a
+// panel holding such values stays safe for the lists, toolbars and
+// description downstream.
 TEST(PanelFile, WildIndexesAreSafeDownstream) {
   PanelSettings panel = MakeDefaultPanel();
   GeneratorSettings generator;
-  ASSERT_TRUE(DecodePanelSettings(WildFile(), panel, generator).ok());
+  ASSERT_FALSE(DecodePanelSettings(WildFile(), panel, generator).ok());
+  // What the wild file holds, put into the panel by hand.
+  for (ValueTable& t : panel.tables.All()) {
+    if (!t.currentIsNumber) t.current = 0xFFFF;
+  }
+  panel.tables[TableId::SpectrumTypeTable].current = 7;
+  panel.tables[TableId::TriggerLevel].current = 0x7FFF;
+  panel.tables[TableId::TriggerDelay].current = -0x8000;
+  panel.tables[TableId::RecordLength].current = -1;  // 0xFFFFFFFF points
+  for (int* index : {&generator.sampleRateIndex, &generator.resolutionIndex, &generator.channelsIndex,
+                     &generator.waveformIndexA, &generator.waveformIndexB}) {
+    *index = 0xFFFF;
+  }
+  generator.frequencyA = generator.frequencyB = generator.amplitudeA = generator.amplitudeB = 0x80000000u;
+  generator.phaseDifference = INT32_MIN;
+  for (TableId id : {TableId::FrequencyA, TableId::FrequencyB, TableId::AmplitudeA, TableId::AmplitudeB,
+                     TableId::PhaseDifference}) {
+    panel.tables[id].current = INT32_MIN;
+  }
   EXPECT_EQ(panel.tables[TableId::ScopeXRange].current, 0xFFFF);
   EXPECT_EQ(generator.waveformIndexA, 0xFFFF);
 
