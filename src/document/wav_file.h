@@ -55,6 +55,9 @@ inline constexpr char kDamagedMessage[] = "The file is damaged or incomplete: ";
 inline constexpr char kTruncatedWarning[] =
     "Sampling Duration exceeds 500 seconds, data will be truncated to 500 seconds";
 inline constexpr char kOpenFailedMessage[] = "Failed to open document.";
+// The file ends before its RIFF or data size says: the whole frames present
+// were read.
+std::string CutShortWarning(std::uint32_t samplesRead);
 inline constexpr char kCreateFailedMessage[] = "fail to create the file";
 
 using panel::kMaxRecordSeconds;

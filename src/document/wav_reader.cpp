@@ -78,6 +78,8 @@ class WavReader {
   WavRecord record_;
   bool haveFormat_ = false;
   bool haveData_ = false;
+  bool cutShort_ = false;     // the data chunk ran past the end of the file
+  bool warnedShort_ = false;
 };
 
 WavRecord WavReader::Read(std::vector<std::string>& warnings) {
@@ -85,13 +87,16 @@ WavRecord WavReader::Read(std::vector<std::string>& warnings) {
   record_.waveHeader.riffSize = Take32();
   if (TakeId() != kWave) Reject(kNonWaveMessage);
 
-  // Signed: a chunk may claim more than the RIFF size has left.
+  // Signed: a chunk may claim more than the RIFF size has left. The walk
+  // also ends with the file: a RIFF size written before the length was
+  // known (0xFFFFFFFF from a pipe) or a recording cut short claims more.
   std::int64_t remaining = std::int64_t{record_.waveHeader.riffSize} - 4;
-  while (remaining >= static_cast<std::int64_t>(kChunkHeaderBytes)) {
+  while (remaining >= static_cast<std::int64_t>(kChunkHeaderBytes) && in_.Remaining() >= kChunkHeaderBytes) {
     const ChunkId id = TakeId();
     const std::uint32_t size = Take32();
     remaining -= std::int64_t{size} + static_cast<std::int64_t>(kChunkHeaderBytes);
-    if (size > in_.Remaining()) Damaged();
+    // Only the data may run past the end; its whole frames there are read.
+    if (size > in_.Remaining() && id != kData) Damaged();
     if (id == kFmt) {
       ReadFormat(size);
     } else if (id == kList) {
@@ -101,13 +106,23 @@ WavRecord WavReader::Read(std::vector<std::string>& warnings) {
     } else {
       Skip(size);
     }
-    if (size % 2 == 1 && remaining > 0) {
+    if (size % 2 == 1 && remaining > 0 && in_.Remaining() > 0) {
       Skip(1);
       --remaining;
     }
   }
-  // What remains of the RIFF size is never read: nothing follows.
-  if (!haveData_) Reject(kUnsupportedTypeMessage);
+  // What remains of the RIFF size is never read: nothing follows. A file
+  // that ends before its sizes say keeps what it holds, with a warning, as
+  // long as its data was there.
+  const bool endedEarly = remaining >= static_cast<std::int64_t>(kChunkHeaderBytes);
+  if (!haveData_) {
+    if (endedEarly) Damaged();
+    Reject(kUnsupportedTypeMessage);
+  }
+  if ((endedEarly || cutShort_) && !warnedShort_) {
+    warnings.push_back(CutShortWarning(record_.sampleCount));
+    warnedShort_ = true;
+  }
 
   if (record_.channelMask == 2) {
     // A channel-B-only record keeps its single channel in A; B shows a copy.
@@ -217,7 +232,8 @@ void WavReader::ReadData(std::uint32_t size, std::vector<std::string>& warnings)
   // In double: the float nearest 1.25e−4 s lies above it, and 500 s at
   // 8000 Hz would then keep one sample short of 4 000 000.
   const double seconds = DecimalValue(interval.mantissa, interval.code);
-  std::uint32_t frames = size / f.blockAlign;
+  const auto present = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, in_.Remaining()));
+  std::uint32_t frames = present / f.blockAlign;
   double duration = frames * seconds;
   if (duration > kMaxRecordSeconds) {
     warnings.emplace_back(kTruncatedWarning);
@@ -230,7 +246,8 @@ void WavReader::ReadData(std::uint32_t size, std::vector<std::string>& warnings)
   SetDefaultScales();
 
   if (!ReadFrames(in_, f, frames, record_.channelA.samples, record_.channelB.samples)) Damaged();
-  Skip(size - record_.waveHeader.dataSize);
+  Skip(present - record_.waveHeader.dataSize);
+  cutShort_ = cutShort_ || present < size;
   haveData_ = true;
 }
 
@@ -252,6 +269,11 @@ void WavReader::SetDefaultScales() {
 }
 
 }  // namespace
+
+std::string CutShortWarning(std::uint32_t samplesRead) {
+  return "The file is shorter than its header says: the " + std::to_string(samplesRead) +
+         " samples present were read.";
+}
 
 WavReadResult ReadWavDocument(ByteSource& source, std::string_view displayName) {
   WavReadResult result;

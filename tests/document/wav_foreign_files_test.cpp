@@ -140,6 +140,34 @@ TEST_F(ForeignWavTest, FfmpegCommentBecomesTheNotes) {
   ExpectStereoValues(*read.record);
 }
 
+// ffmpeg writing to a pipe cannot seek back to fill in the sizes and leaves
+// both at 0xFFFFFFFF; a recording cut short leaves them too large. Both load
+// with the whole frames present, and say so.
+TEST_F(ForeignWavTest, FilesWhoseSizesRunPastTheEndLoadTheFramesPresent) {
+  Need("ffmpeg");
+  Need("sox");
+  const std::string piped = PathOf("piped.wav");
+  Run("ffmpeg -loglevel error -f lavfi -i sine=frequency=1000:sample_rate=44100:duration=0.5 -ac 2 "
+      "-c:a pcm_s16le -f wav - > " + Quoted(piped));
+  const Bytes header = ReadAll(piped);
+  ASSERT_GT(header.size(), 44u);
+  ASSERT_EQ(test::Le32(0xFFFFFFFF), Bytes(header.begin() + 4, header.begin() + 8)) << "ffmpeg left the RIFF size";
+
+  // The last 1001 bytes of sox's 4004 bytes of data cut off: 3003 bytes
+  // hold 750 whole frames.
+  const std::string cut = PathOf("cut.wav");
+  const Bytes whole = ReadAll(SoxStereo());
+  WriteAll(cut, Bytes(whole.begin(), whole.end() - 1001));
+
+  for (const auto& [path, frames] : {std::pair{piped, 22050u}, std::pair{cut, 750u}}) {
+    SCOPED_TRACE(path);
+    const WavReadResult read = ReadWavDocumentFile(path);
+    ASSERT_TRUE(read.record) << read.error.value_or("");
+    EXPECT_EQ(read.record->sampleCount, frames);
+    EXPECT_EQ(read.warnings, std::vector<std::string>{CutShortWarning(frames)});
+  }
+}
+
 TEST_F(ForeignWavTest, FormatsBeyondOursAreRefusedWithTheirMessages) {
   Need("sox");
   Need("ffmpeg");

@@ -87,11 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                                               Chunk("data", kSamples)}),
                  kUnsupportedTypeMessage},
         Rejected{"Empty", {}, Damaged("bad.wav")},
-        Rejected{"DataClaimsMoreThanItHolds",
-                 Cat({Text("RIFF"), Le32(1000), Text("WAVE"), Chunk("fmt ", Format(1, 8000, 8)), Text("data"),
-                      Le32(900), kSamples}),
+        Rejected{"FormatReachingPastTheEnd",
+                 Cat({Text("RIFF"), Le32(1000), Text("WAVE"), Text("fmt "), Le32(16), Bytes(10, 1)}),
                  Damaged("bad.wav")},
-        Rejected{"RiffSizeBeyondTheFile", Patched(MonoFile(), 4, Le32(100)), Damaged("bad.wav")},
         Rejected{"InfoBinaryTooShortForItsMask",
                  MonoFile(InfoList(Chunk("IBIN", Cat({{3}, Le16(22675), {3}, Bytes(6, 0), Text("01.0")})))),
                  Damaged("bad.wav")},
@@ -101,18 +99,70 @@ INSTANTIATE_TEST_SUITE_P(
                  Damaged("bad.wav")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every prefix of a good file is a file that ends inside a chunk.
-TEST(WavReader, EveryCutOfAFileIsDamaged) {
+// Sizes that run past the end of the file, as a writer to a pipe leaves
+// them (0xFFFFFFFF) or a recording cut short: the whole frames present are
+// read, with a warning that says how many. A size inside the file is taken
+// as it stands.
+TEST(WavReader, SizesPastTheEndKeepTheFramesPresentWithAWarning) {
+  const Bytes fmt = Chunk("fmt ", Format(1, 8000, 8));
+  const Bytes samples = {0x80, 0xFF, 0x00, 0x10};
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::uint32_t samples;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"RIFF size past the end", Patched(MonoFile(), 4, Le32(100)), 3, true},
+      {"data size past the end", Cat({Text("RIFF"), Le32(1000), Text("WAVE"), fmt, Text("data"), Le32(900), samples}),
+       4, true},
+      {"both sizes unknown, from a pipe",
+       Cat({Text("RIFF"), Le32(0xFFFFFFFF), Text("WAVE"), fmt, Text("data"), Le32(0xFFFFFFFF), samples}), 4, true},
+      {"16-bit stereo cut inside a frame",
+       Cat({Text("RIFF"), Le32(0xFFFFFFFF), Text("WAVE"), Chunk("fmt ", Format(2, 8000, 16)), Text("data"),
+            Le32(0xFFFFFFFF), Bytes(4 * 5 + 3, 0)}),
+       5, true},
+      {"a data size inside the file", Patched(MonoFile(), 40, Le32(2)), 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WavReadResult read = ReadWavDocument(c.file, "short.wav");
+    ASSERT_TRUE(read.record) << read.error.value_or("");
+    EXPECT_EQ(read.record->sampleCount, c.samples);
+    EXPECT_EQ(read.warnings, c.warned ? std::vector<std::string>{CutShortWarning(c.samples)}
+                                      : std::vector<std::string>{});
+  }
+  EXPECT_EQ(CutShortWarning(4), "The file is shorter than its header says: the 4 samples present were read.");
+}
+
+// Every prefix of a good file: cut inside its data, the whole frames before
+// the cut are kept; cut anywhere before the data, or inside a chunk after
+// it, the file is damaged.
+TEST(WavReader, ACutFileKeepsTheFramesOfItsDataAndIsDamagedElsewhere) {
   const Bytes ours = MonoFile(InfoList(Cat({StereoInfo(), Chunk("ICMT", Text("odd"))})));
   const Bytes foreign = Riff(Cat({Chunk("fmt ", Cat({Format(2, 44100, 16), Le16(0)})),
                                   InfoList(Cat({Chunk("INAM", Text("t")), Chunk("ICMT", Text("hi"))})),
                                   Chunk("junk", Bytes(5, 7)), Chunk("data", Bytes(8, 1))}));
   for (const Bytes* file : {&ours, &foreign}) {
-    ASSERT_TRUE(ReadWavDocument(*file).record);
+    const WavReadResult whole = ReadWavDocument(*file);
+    ASSERT_TRUE(whole.record);
+    const std::string_view text(reinterpret_cast<const char*>(file->data()), file->size());
+    const std::size_t dataStart = text.find("data") + 8;
+    const std::size_t frame = whole.record->waveHeader.format.blockAlign;
+    const std::size_t dataEnd = dataStart + whole.record->sampleCount * frame;
+    const std::size_t afterData = dataEnd + (dataEnd - dataStart) % 2;  // the pad
     for (std::size_t cut = 0; cut < file->size(); ++cut) {
       const WavReadResult read = ReadWavDocument(std::span(file->data(), cut), "cut.wav");
-      EXPECT_FALSE(read.record) << cut;
-      EXPECT_EQ(read.error, std::optional<std::string>(Damaged("cut.wav"))) << cut;
+      // Past the data, up to the next chunk's header, the walk just ends.
+      const bool kept = cut >= dataStart && cut < afterData + 8;
+      ASSERT_EQ(read.record.has_value(), kept) << cut;
+      if (kept) {
+        const auto frames = static_cast<std::uint32_t>((std::min(cut, dataEnd) - dataStart) / frame);
+        EXPECT_EQ(read.record->sampleCount, frames) << cut;
+        EXPECT_EQ(read.warnings, std::vector<std::string>{CutShortWarning(frames)}) << cut;
+      } else {
+        EXPECT_EQ(read.error, std::optional<std::string>(Damaged("cut.wav"))) << cut;
+      }
     }
   }
 }
@@ -120,7 +170,7 @@ TEST(WavReader, EveryCutOfAFileIsDamaged) {
 class WavReaderFileTest : public test::TempDirTest {};
 
 TEST_F(WavReaderFileTest, DamageIsReportedWithThePath) {
-  const Bytes file = MonoFile();
+  const Bytes file = MonoFile(InfoList(Chunk("ICMT", Text("notes"))));
   const std::string path = PathOf("cut.wav");
   WriteAll(path, Bytes(file.begin(), file.end() - 2));
   EXPECT_EQ(ReadWavDocumentFile(path).error, std::optional<std::string>(Damaged(path)));
