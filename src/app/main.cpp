@@ -10,6 +10,7 @@
 #include "app/snapshot.h"
 #include "platform/audio/choose_sound_devices.h"
 #include "platform/program_directory.h"
+#include "platform/temporary_files.h"
 #include "platform/qt/qt_scheduler.h"
 #include "platform/qt/qt_ui.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   // Qt takes the user's locale for the C library too; the program's files
   // and exports are written with a decimal point whatever the desktop says.
   std::setlocale(LC_NUMERIC, "C");
+  // A save cut short by SIGINT, SIGTERM or SIGHUP leaves no temporary file.
+  quillon::platform::RemoveTemporaryFilesOnSignals();
   quillon::platform::qt::QtScheduler scheduler;
   quillon::platform::qt::QtUi ui;
   std::unique_ptr<quillon::platform::SoundDevices> devices = quillon::platform::audio::ChooseSoundDevices();

@@ -1,5 +1,7 @@
 #include "cli/cli_ui.h"
 
+#include <cstdio>
+
 #include "cli/cli_error.h"
 
 namespace quillon::cli {
@@ -15,6 +17,12 @@ platform::Answer CliUi::Message(std::string_view text, platform::Buttons buttons
 void CliUi::ThrowIfAny() const {
   std::lock_guard lock(mutex_);
   if (!messages_.empty()) throw CliError(messages_.front());
+}
+
+void CliUi::PrintAsWarnings() {
+  std::lock_guard lock(mutex_);
+  for (const std::string& message : messages_) std::fprintf(stderr, "%s\n", message.c_str());
+  messages_.clear();
 }
 
 }  // namespace quillon::cli

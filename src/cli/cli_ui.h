@@ -28,6 +28,9 @@ class CliUi : public platform::Ui {
 
   // Throws CliError with the first message kept, if any.
   void ThrowIfAny() const;
+  // Prints the messages kept on standard error, one a line, as warnings
+  // the command goes on after, and forgets them.
+  void PrintAsWarnings();
 
  private:
   mutable std::mutex mutex_;

@@ -6,6 +6,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/key_value.h"
 #include "platform/audio/system_sound_devices.h"
 
 namespace quillon::cli {
@@ -13,7 +14,12 @@ namespace {
 
 std::string DeviceLine(const platform::audio::SoundDeviceInfo& device) {
   std::string line = device.input ? "input=" : "output=";
-  line += device.name + ";channels=" + std::to_string(device.channels) + ";rates=";
+  // The name is the one value a sound system makes up; ';' would end it.
+  std::string name = EscapedValue(device.name);
+  for (std::size_t at = name.find(';'); at != std::string::npos; at = name.find(';', at)) {
+    name.replace(at, 1, "\\x3B");
+  }
+  line += name + ";channels=" + std::to_string(device.channels) + ";rates=";
   for (std::size_t i = 0; i < device.sampleRates.size(); ++i) {
     if (i > 0) line += ',';
     line += std::to_string(device.sampleRates[i]);

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/document_loader.h"
 #include "cli/instrument_setup.h"
+#include "cli/key_value.h"
 #include "document/decimal_scale.h"
 
 namespace quillon::cli {
@@ -36,7 +37,7 @@ int RunInfo(const Arguments& args) {
   std::printf("interval_code=%u\n", static_cast<unsigned>(doc.intervalCode));
   PrintValue("full_scale_a", FullScaleVolts(doc.channelA));
   PrintValue("full_scale_b", FullScaleVolts(doc.channelB));
-  std::printf("notes=%s\n", doc.notes.c_str());
+  PrintKeyValue("notes", doc.notes);
   PrintValue("max_a", s.maxA);
   PrintValue("min_a", s.minA);
   PrintValue("mean_a", s.meanA);

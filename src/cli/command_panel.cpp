@@ -3,6 +3,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/key_value.h"
 #include "cli/instrument_setup.h"
 #include "panel/panel_file.h"
 
@@ -22,7 +23,7 @@ int RunPanel(const Arguments& args) {
   if (words.size() == 2 && words[0] == "show") {
     LoadPanelFile(words[1], instrument);
     for (const auto& [key, value] : panel::DescribePanel(instrument.panel, instrument.generator)) {
-      std::printf("%s=%s\n", key.c_str(), value.c_str());
+      PrintKeyValue(key, value);
     }
     return 0;
   }

@@ -77,6 +77,9 @@ int RunRender(const Arguments& args) {
   panel::ParameterToolbars toolbars;
   toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
   document::AlignFrameWithRecord(doc, toolbars, instrument.sampling, ui);
+  // What the window would show about the record ("Sampling Frequency not
+  // recognized") does not stop the picture.
+  ui.PrintAsWarnings();
   instrument.startupPhase = 2;  // as for a file opened after start-up: fitted to the record
 
   platform::PictureViewHost scopeHost(size);

@@ -9,6 +9,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/usage.h"
+#include "platform/temporary_files.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
     std::fputs(quillon::cli::CommandUsage(*command).c_str(), stdout);
     return 0;
   }
+  // A command ended by SIGINT, SIGTERM or SIGHUP leaves no half-written
+  // temporary file beside its output.
+  quillon::platform::RemoveTemporaryFilesOnSignals();
   try {
     return Dispatch(first, args);
   } catch (const CliError& error) {

@@ -1,10 +1,13 @@
 #include "cli/picture_output.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <charconv>
-#include <filesystem>
+#include <span>
 
 #include "cli/cli_error.h"
+#include "platform/atomic_file.h"
 #include "platform/qt/offscreen_painting.h"
 
 namespace quillon::cli {
@@ -25,12 +28,13 @@ platform::Size PictureSize(const Arguments& args) {
 }
 
 void WritePng(platform::qt::QImageCanvas& canvas, const std::string& path) {
-  const std::string temporary = path + ".part";
-  if (!canvas.Image().save(QString::fromStdString(temporary), "PNG")) {
-    std::filesystem::remove(temporary);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  const bool encoded = canvas.Image().save(&buffer, "PNG");
+  if (!encoded || !platform::WriteFileAtomically(path, std::span<const char>(png.constData(), png.size()))) {
     throw CliError("The picture could not be written to " + path + ".");
   }
-  std::filesystem::rename(temporary, path);
 }
 
 }  // namespace quillon::cli

@@ -53,8 +53,8 @@ SoundSession::SoundSession(const std::optional<std::string>& device) {
   }
   loopback_ = devices_->Name() == "loopback";
   interrupted.store(false);
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
+  previousInt_ = std::signal(SIGINT, OnInterrupt);
+  previousTerm_ = std::signal(SIGTERM, OnInterrupt);
   scheduler_.SetTimer(this, kInterruptTimer, kInterruptPollMs, [this] {
     if (interrupted.load()) scheduler_.Quit();
   });
@@ -62,8 +62,8 @@ SoundSession::SoundSession(const std::optional<std::string>& device) {
 
 SoundSession::~SoundSession() {
   scheduler_.KillTimer(this, kInterruptTimer);
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, previousInt_);
+  std::signal(SIGTERM, previousTerm_);
 }
 
 bool SoundSession::Run(std::int64_t ms) {

@@ -34,6 +34,9 @@ class SoundSession {
   platform::LoopScheduler scheduler_;
   std::unique_ptr<platform::SoundDevices> devices_;
   bool loopback_ = false;
+  // The handlers in force before the session's own, restored after it.
+  void (*previousInt_)(int) = nullptr;
+  void (*previousTerm_)(int) = nullptr;
 };
 
 }  // namespace quillon::cli

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <new>
 
 namespace quillon::platform {
@@ -50,8 +51,15 @@ FileContent ReadRegularFile(const std::string& path, std::size_t maxBytes, PastT
     content.problem = problem;
     return content;
   }
+  struct stat st {};
+  if (past == PastTheBound::Refuse && ::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    content.problem = FileProblem::TooLarge;
+    return content;
+  }
   try {
-    // One byte more than the bound tells a file at the bound from a larger one.
+    // One byte more than the bound tells a file at the bound from a larger
+    // one, should it grow while it is read.
     const std::size_t wanted = past == PastTheBound::Refuse ? maxBytes + 1 : maxBytes;
     char chunk[65536];
     while (content.bytes.size() < wanted) {
