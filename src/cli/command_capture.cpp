@@ -5,7 +5,9 @@
 // plays into the cable meanwhile.
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -94,7 +96,15 @@ int RunCapture(const Arguments& args) {
   ApplyGeneratorOptions(args, instrument);
   ApplySamplingOptions(args, instrument);
   const long records = Whole(args, "--records", 1, 1);
-  const long timeoutMs = Whole(args, "--timeout", 10, 1) * 1000;
+  // Without --timeout the wait covers two records (a trigger may need the
+  // next buffer) and ten seconds more: 500 000 points at 96 kHz take 5.2 s
+  // before the first can arrive.
+  const panel::ValueTables& tables = instrument.panel.tables;
+  const double recordSeconds = static_cast<double>(tables[panel::TableId::RecordLength].current) /
+                               std::max(1, tables[panel::TableId::SamplingFrequency].CurrentValue());
+  const long timeoutMs = args.Has("--timeout")
+                             ? Whole(args, "--timeout", 10, 1) * 1000
+                             : 10'000 + static_cast<long>(std::ceil(2 * recordSeconds)) * 1000;
 
   SoundSession session(args.Value("--device"));
   CliUi ui;

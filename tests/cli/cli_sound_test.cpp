@@ -49,6 +49,17 @@ TEST_F(CliSound, CaptureOnTheLoopbackPairRecordsTheGeneratorsTone) {
   EXPECT_NEAR(ToneFrequency(out), 1000.0, 10.0);
 }
 
+// 500 000 points at 96 kHz take 5.2 s to arrive: without --timeout the
+// capture waits for them.
+TEST_F(CliSound, ARecordLongerThanTenSecondsOfMarginIsWaitedFor) {
+  const std::string out = PathOf("long.wav");
+  const testing::Run run = RunCli("capture --device loopback -o " + out + " --rate 96000 --points 500000");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const document::WavReadResult read = document::ReadWavDocumentFile(out);
+  ASSERT_TRUE(read.record);
+  EXPECT_EQ(read.record->sampleCount, 500000u);
+}
+
 TEST_F(CliSound, ACaptureThatNeverTriggersFailsWithAClearMessage) {
   const std::string quiet = PathOf("quiet.wav");
   ASSERT_EQ(RunCli("generate -o " + quiet + " --amp-a 100").status, 0);  // a tenth of full scale
