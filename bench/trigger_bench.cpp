@@ -62,6 +62,7 @@ class BenchHost : public acquisition::CaptureHost, public document::DocumentHost
   int ScopeType() const override { return 0; }
   void ShowNewRecord() override {}
   void PostCloseDocument() override {}
+  void RecordsDropped(std::uint64_t) override {}
   void CaptureStateChanged() override {}
   void ApplyPanelToFrame() override {}
   void UpdateAllViews() override {}

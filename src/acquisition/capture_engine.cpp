@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <thread>
 
+#include "acquisition/record_gap.h"
 #include "acquisition/trigger_levels.h"
 #include "document/pcm_counts.h"
 #include "panel/control_ids.h"
@@ -115,6 +116,7 @@ void CaptureEngine::Start(document::CLumetraDoc* document) {
   recordReady_.store(false, std::memory_order_release);
   slot_.store(kFree, std::memory_order_release);
   restart_.store(0, std::memory_order_release);
+  droppedRecords_.store(0, std::memory_order_release);
   throttleTicks_ = 0;
   ring_.Create();
 
@@ -266,7 +268,15 @@ void CaptureEngine::OnData() {
     const CaptureHeader& previous = *ring_.previous;
     const CaptureHeader& current = *ring_.current;
     if (TriggerSearch(search_, trigger_, layout_, previous.block, previous.HoldsData(), current.block)) {
-      Deliver();
+      const std::size_t frames = format_.blockAlign == 0 ? 0 : previous.block.size() / format_.blockAlign;
+      const std::size_t start = RecordStart(search_.triggerPosition, search_.delaySamples, frames);
+      // Counted only where the record would have gone to the screen.
+      const bool wanted = !recordReady_.load(std::memory_order_acquire) || trigger_.mode == 2;
+      if (wanted && RecordSpansGap(previous.buffer.flags, current.buffer.flags, start)) {
+        DropRecord();
+      } else {
+        Deliver();
+      }
     }
     Requeue(*ring_.previous);
     ring_.ringIndex = (ring_.ringIndex + 1) % 3;
@@ -316,6 +326,14 @@ void CaptureEngine::Deliver() {
   AfterCompletion(search_, trigger_.mode);
 }
 
+void CaptureEngine::DropRecord() {
+  const std::uint64_t total = droppedRecords_.fetch_add(1, std::memory_order_acq_rel) + 1;
+  services_.scheduler.Post([this, total, alive = std::weak_ptr<char>(alive_)] {
+    if (alive.lock()) host_.RecordsDropped(total);
+  });
+  AfterCompletion(search_, trigger_.mode);
+}
+
 // --- the user interface thread's side of a record --------------------------
 
 void CaptureEngine::AssembleRecord() {
@@ -332,8 +350,7 @@ void CaptureEngine::AssembleRecord() {
   const bool fits = document != nullptr && document->channelA.samples.size() >= frames &&
                     document->channelB.samples.size() >= frames;
   if (fits) {
-    const std::int64_t start = (std::int64_t{deliveredDelay_} + deliveredPosition_) * static_cast<std::int64_t>(a);
-    const auto b = static_cast<std::size_t>(std::clamp<std::int64_t>(start, 0, static_cast<std::int64_t>(bytes)));
+    const std::size_t b = RecordStart(deliveredPosition_, deliveredDelay_, frames) * a;
     std::uint16_t* channelA = document->channelA.samples.data();
     std::uint16_t* channelB = format_.channels == 2 ? document->channelB.samples.data() : nullptr;
     const std::span<const std::uint8_t> firstBytes(first.block);

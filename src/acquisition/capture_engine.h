@@ -5,7 +5,8 @@
 // it to the trigger search on a CaptureThread of its own. A completed record
 // is swapped out of the ring (CaptureRing) and announced to the user
 // interface thread, which copies it into the document (AssembleRecord) and
-// has the views redraw; a 30 ms refresh timer lets the next record through
+// has the views redraw (a record across samples the input lost is dropped
+// and counted instead, see record_gap.h); a 30 ms refresh timer lets the next record through
 // once the views have drawn and seven ticks have passed.
 //
 // Between the threads there are no locks, only these atomics:
@@ -71,6 +72,8 @@ class CaptureEngine : public AcquisitionControl {
   int PendingDraws(View view) const;
   bool RecordReady() const { return recordReady_.load(std::memory_order_acquire); }
   int ThrottleTicks() const { return throttleTicks_; }
+  // Records of this run dropped because the input lost samples inside them.
+  std::uint64_t DroppedRecords() const { return droppedRecords_.load(std::memory_order_acquire); }
 
   // Waits until the capture thread has handled every notification queued so
   // far. Tests on a virtual clock call it after each device event.
@@ -91,6 +94,7 @@ class CaptureEngine : public AcquisitionControl {
   void OnEvent(const CaptureThread::Event& event);
   void OnData();
   void Deliver();
+  void DropRecord();
   void Requeue(CaptureHeader& header);
 
   panel::Instrument& instrument_;
@@ -105,6 +109,7 @@ class CaptureEngine : public AcquisitionControl {
   enum Slot : int { kFree, kDelivered, kCopying, kWriting };
   std::atomic<int> slot_{kFree};
   std::atomic<bool> dataBusy_{false};
+  std::atomic<std::uint64_t> droppedRecords_{0};
 
   // User interface thread.
   bool clickOnStart_ = true;

@@ -1,6 +1,8 @@
 #pragma once
 // What the capture engine needs of the window around it. Called on the user
 // interface thread only.
+#include <cstdint>
+
 #include "document/lumetra_doc.h"
 #include "panel/parameter_toolbars.h"
 
@@ -22,6 +24,9 @@ class CaptureHost {
   virtual void ShowNewRecord() = 0;
   // Memory for the capture buffers ran out: the document must close.
   virtual void PostCloseDocument() = 0;
+  // A record was dropped for samples the input lost inside it; `total`
+  // counts those of the current run.
+  virtual void RecordsDropped(std::uint64_t total) = 0;
   // Running or the restart state changed: command enabling and check marks.
   virtual void CaptureStateChanged() = 0;
 };

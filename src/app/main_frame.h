@@ -110,7 +110,8 @@ class CMainFrame : public QMainWindow,
   bool SpectrumShown() const override { return spectrumShown_; }
   int ScopeType() const override;
   void ShowNewRecord() override;
-  void CaptureStateChanged() override { UpdateCommandUi(); }
+  void RecordsDropped(std::uint64_t total) override;
+  void CaptureStateChanged() override;
 
   // PlaybackHost (main_frame_sound.cpp)
   void StopCaptureIfRunning() override;
@@ -154,6 +155,9 @@ class CMainFrame : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A line under the panes about a gap in the sound (main_frame_sound.cpp).
+  void ShowSoundStatus(const std::string& text);
+  void HideSoundStatus();
   void CreateSplitter();
   void CreateCommandBar();
   void CreateParameterToolbars();

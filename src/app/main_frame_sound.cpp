@@ -1,6 +1,9 @@
 // The frame's side of the sound engines: the capture engine records into the
 // frame's document and asks the frame to redraw; the playback engine has the
 // frame show the generated signal in place of the input.
+#include <QStatusBar>
+
+#include "acquisition/record_gap.h"
 #include "app/command_ids.h"
 #include "app/generator_window.h"
 #include "app/main_frame.h"
@@ -9,7 +12,9 @@
 #include "app/parameter_handlers.h"
 #include "document/generator_display.h"
 #include "document/lumetra_doc.h"
+#include "generator/output_underflows.h"
 #include "panel/control_ids.h"
+#include "platform/qt/qt_text.h"
 #include "scope/scope_scales.h"
 #include "spectrum/spectrum_selectors.h"
 
@@ -36,6 +41,30 @@ void CMainFrame::ShowNewRecord() {
   scopeView_->View().State().layoutDirty = true;
   spectrumView_->View().OnNewRecord();
   UpdateAllViews();
+}
+
+// The status bar exists only while it has something to say about the sound
+// (a gap in what was recorded or played), so that the panes keep their
+// height in an ordinary run; it goes when the next run starts.
+void CMainFrame::ShowSoundStatus(const std::string& text) {
+  statusBar()->showMessage(platform::qt::ToQString(text));
+  statusBar()->show();
+}
+
+void CMainFrame::HideSoundStatus() {
+  if (auto* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+    bar->clearMessage();
+    bar->hide();
+  }
+}
+
+void CMainFrame::RecordsDropped(std::uint64_t total) {
+  ShowSoundStatus(acquisition::DroppedRecordsText(total));
+}
+
+void CMainFrame::CaptureStateChanged() {
+  UpdateCommandUi();
+  if (capture_->Running() && capture_->DroppedRecords() == 0) HideSoundStatus();
 }
 
 void CMainFrame::CreateParameterHandlers() {
@@ -121,6 +150,11 @@ void CMainFrame::PostDialogRunStopClick() { generatorWindow_->PostRunStopClick()
 void CMainFrame::OutputStateChanged() {
   UpdateControlEnabling();
   UpdateCommandUi();
+  if (playback_->Running()) {
+    HideSoundStatus();
+  } else if (const std::uint64_t dry = services_.devices.Output().Underflows(); dry > 0) {
+    ShowSoundStatus(generator::OutputUnderflowsText(dry));
+  }
 }
 
 }  // namespace quillon::app

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "acquisition/capture_engine.h"
+#include "acquisition/record_gap.h"
 #include "cli/cli_error.h"
 #include "cli/cli_ui.h"
 #include "cli/commands.h"
@@ -59,12 +60,14 @@ class CaptureFrame : public acquisition::CaptureHost, public document::DocumentH
     if (onRecord) onRecord();
   }
   void PostCloseDocument() override { outOfMemory = true; }
+  void RecordsDropped(std::uint64_t total) override { dropped = total; }
   void CaptureStateChanged() override {}
   void ApplyPanelToFrame() override {}
   void UpdateAllViews() override {}
 
   std::function<void()> onRecord;
   bool outOfMemory = false;
+  std::uint64_t dropped = 0;
   document::CLumetraDoc& Doc() { return document_; }
 
  private:
@@ -138,6 +141,7 @@ int RunCapture(const Arguments& args) {
   if (engine.Running()) engine.RunStop();
   playback.reset();
 
+  if (frame.dropped > 0) std::fprintf(stderr, "%s\n", acquisition::DroppedRecordsText(frame.dropped).c_str());
   if (frame.outOfMemory) throw CliError(platform::StandardText(platform::StandardMessage::OutOfMemory));
   ui.ThrowIfAny();
   if (written && !written->empty()) throw CliError(*written);

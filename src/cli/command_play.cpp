@@ -3,6 +3,7 @@
 // plays it: a fixed signal for D seconds (until Ctrl+C without --seconds),
 // a sweep for its own duration.
 #include <charconv>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cli/instrument_setup.h"
 #include "cli/playback_session.h"
 #include "cli/sound_session.h"
+#include "generator/output_underflows.h"
 
 namespace quillon::cli {
 
@@ -48,6 +50,9 @@ int RunPlay(const Arguments& args) {
       // Ctrl+C ends either, as the way a fixed signal without --seconds ends.
       session.Run(sweep || seconds < 0 ? -1 : seconds * 1000);
     }
+  }
+  if (const std::uint64_t dry = session.Devices().Output().Underflows(); dry > 0) {
+    std::fprintf(stderr, "%s\n", generator::OutputUnderflowsText(dry).c_str());
   }
   ui.ThrowIfAny();
   return 0;

@@ -12,6 +12,11 @@ inline constexpr std::uint32_t kBufferPrepared = 0x02;  // set by Prepare, clear
 inline constexpr std::uint32_t kBufferBeginLoop = 0x04; // output: the first buffer of a loop
 inline constexpr std::uint32_t kBufferEndLoop = 0x08;   // output: the last buffer of a loop
 inline constexpr std::uint32_t kBufferInQueue = 0x10;   // queued in the device
+// Input: the device lost frames (an overflow, or no buffer queued to take
+// them) right before the buffer's first frame, or between two of its frames.
+// Its data is then not one unbroken stretch with what came before.
+inline constexpr std::uint32_t kBufferGapBefore = 0x20;
+inline constexpr std::uint32_t kBufferGapWithin = 0x40;
 inline constexpr std::uint32_t kLoopForever = 0xFFFFFFFFu;
 
 struct SoundBuffer {

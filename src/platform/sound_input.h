@@ -3,7 +3,9 @@
 // the platform's wave-input family. The caller queues empty buffers (Add);
 // the device fills them in the order they were added, each completely,
 // and hands each back through SoundInputEvents::OnData. Frames that arrive
-// while no buffer is queued are lost, as on real hardware.
+// while no buffer is queued are lost, as on real hardware; so are those an
+// overflowing device could not keep. Either way the buffer that takes the
+// next frame carries kBufferGapBefore or kBufferGapWithin.
 //
 //   input.Open(format, events);        // → OnOpened
 //   input.Prepare(b0); input.Add(b0);  // … for every buffer

@@ -12,6 +12,8 @@
 //   output.Unprepare(b); output.Close();
 //
 // Every call is safe from any thread and returns at once.
+#include <cstdint>
+
 #include "platform/pcm_format.h"
 #include "platform/sound_buffer.h"
 #include "platform/sound_result.h"
@@ -48,6 +50,9 @@ class SoundOutput {
   virtual SoundResult Reset() = 0;
   // StillPlaying while buffers are queued.
   virtual SoundResult Close() = 0;
+  // Times since Open the audio system reported that the device ran dry and
+  // played silence in the signal; 0 where it cannot tell.
+  virtual std::uint64_t Underflows() const { return 0; }
 };
 
 }  // namespace quillon::platform

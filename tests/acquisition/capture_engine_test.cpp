@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "capture_rig.h"
@@ -98,6 +99,35 @@ TEST(CaptureEngine, SingleStopsAfterOneRecordAndRunStopArmsAgain) {
   EXPECT_EQ(rig->recordsA.size(), 2u);
   EXPECT_FALSE(rig->engine->Running());
   EXPECT_EQ(PhaseOfFirstSample(rig->recordsB[1]), 512u);
+}
+
+// The input loses a few frames every 7 ms for a while, so that nearly every
+// 10 ms buffer has a gap: no record across one reaches the document, the
+// host hears of each dropped, and whole records follow once the losses stop.
+TEST(CaptureEngine, ARecordAcrossFramesTheInputLostIsDroppedAndCounted) {
+  for (const std::string mode : {"None", "Repeat", "Single"}) {
+    SCOPED_TRACE(mode);
+    auto rig = SawRig();
+    rig->Choose(ids::kTriggerMode, mode);
+    rig->SetText(ids::kTriggerDelay, "30%");  // records straddle two buffers
+    rig->engine->RunStop();
+    for (int i = 0; i < 100; ++i) {
+      rig->Run(7);
+      rig->devices.Input().LoseFrames(5);
+    }
+    const std::size_t duringLosses = rig->recordsB.size();
+    rig->Run(1000);
+    ASSERT_GT(rig->recordsB.size(), duringLosses);
+    // A free run's first record is the buffer held back at the start, which
+    // the device never filled: silence, not a gap.
+    for (std::size_t r = mode == "None" ? 1 : 0; r < rig->recordsB.size(); ++r) {
+      ExpectContiguous(rig->recordsB[r], r);
+    }
+    ASSERT_FALSE(rig->droppedReports.empty());
+    EXPECT_EQ(rig->droppedReports.back(), rig->engine->DroppedRecords());
+    EXPECT_EQ(rig->droppedReports.back(), rig->droppedReports.size());
+    EXPECT_TRUE(rig->ui.messages.empty());
+  }
 }
 
 TEST(CaptureEngine, ASignalThatNeverCrossesLeavesThePreviousRecord) {

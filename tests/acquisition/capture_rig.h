@@ -49,6 +49,7 @@ class CaptureRig : public CaptureHost, public document::DocumentHost {
   int ScopeType() const override { return 0; }
   void ShowNewRecord() override;
   void PostCloseDocument() override { ++closeRequests; }
+  void RecordsDropped(std::uint64_t total) override { droppedReports.push_back(total); }
   void CaptureStateChanged() override {}
   // DocumentHost
   void ApplyPanelToFrame() override {}
@@ -66,6 +67,7 @@ class CaptureRig : public CaptureHost, public document::DocumentHost {
   bool spectrumShown = true;
   bool viewsDrawAtOnce = true;
   int closeRequests = 0;
+  std::vector<std::uint64_t> droppedReports;
   std::vector<std::int64_t> recordTimes;          // virtual ms of each record shown
   std::vector<std::vector<std::uint16_t>> recordsA;  // counts, as the document got them
   std::vector<std::vector<std::uint16_t>> recordsB;

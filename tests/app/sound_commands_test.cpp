@@ -2,6 +2,7 @@
 // reach the document and the panes, and the generator's output takes over
 // the oscilloscope while it plays.
 #include <QApplication>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +46,26 @@ TEST_F(SoundCommandsTest, RunStopRecordsIntoTheDocumentAsThePanesDraw) {
   frame().OnCommand(cmd::kRunStop);
   EXPECT_FALSE(frame().Capture().Running());
   EXPECT_FALSE(Checked(cmd::kRunStop));
+  EXPECT_TRUE(rig.ui.messages.empty());
+}
+
+TEST_F(SoundCommandsTest, RecordsDroppedForLostInputSamplesShowInTheStatusBarUntilTheNextRun) {
+  const auto bar = [this] { return frame().findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly); };
+  frame().OnCommand(cmd::kRunStop);
+  for (int i = 0; i < 60; ++i) {
+    rig.scheduler.RunFor(7);
+    rig.devices.Input().LoseFrames(5);
+    Paint();
+  }
+  ASSERT_NE(bar(), nullptr);
+  EXPECT_TRUE(bar()->isVisible());
+  EXPECT_TRUE(bar()->currentMessage().endsWith("dropped: the input lost samples while recording them."))
+      << bar()->currentMessage().toStdString();
+
+  frame().OnCommand(cmd::kRunStop);
+  EXPECT_TRUE(bar()->isVisible());  // the stopped run's count stays to be read
+  frame().OnCommand(cmd::kRunStop);
+  EXPECT_FALSE(bar()->isVisible());
   EXPECT_TRUE(rig.ui.messages.empty());
 }
 

@@ -90,6 +90,30 @@ TEST_F(SimSoundInputTest, FramesWithNoBufferQueuedAreDroppedWhileTimeRuns) {
   const auto buffers = consumer.Buffers();
   ASSERT_EQ(buffers.size(), 3u);
   EXPECT_EQ(Samples(buffers[2].bytes).front(), 800);
+  // Only the buffer after the dropped stretch says so.
+  constexpr std::uint32_t kGaps = kBufferGapBefore | kBufferGapWithin;
+  EXPECT_EQ(buffers[0].flags & kGaps, 0u);
+  EXPECT_EQ(buffers[1].flags & kGaps, 0u);
+  EXPECT_EQ(buffers[2].flags & kGaps, kBufferGapBefore);
+}
+
+TEST_F(SimSoundInputTest, LostFramesFlagTheBufferTheyWereLostFromAndAQueueAgainClearsIt) {
+  input.SetAfterEvent([this] { consumer.WaitIdle(); });
+  OpenAndQueue(2);
+  input.Start();
+  clock.RunFor(5);  // half of the first buffer
+  input.LoseFrames(7);
+  clock.RunFor(40);
+  const auto buffers = consumer.Buffers();
+  ASSERT_GE(buffers.size(), 3u);
+  const auto first = Samples(buffers[0].bytes);
+  EXPECT_EQ(first[39] + 8, first[40]);  // frames 40..46 never arrived
+  EXPECT_EQ(buffers[0].flags & kBufferGapWithin, kBufferGapWithin);
+  EXPECT_EQ(input.DroppedFrames(), 7u);
+  // The consumer queued buffer 0 again: its next fill has no gap.
+  for (std::size_t i = 1; i < buffers.size(); ++i) {
+    EXPECT_EQ(buffers[i].flags & (kBufferGapBefore | kBufferGapWithin), 0u) << i;
+  }
 }
 
 TEST_F(SimSoundInputTest, ResetHandsBackQueuedBuffersAsTheyStand) {
@@ -189,6 +213,7 @@ TEST(SimSoundInputRealTime, RecordsOnItsOwnThreadUntilReset) {
     if (s.empty()) continue;
     const auto gap = static_cast<std::uint16_t>(s[0] - next);
     gaps += gap;
+    EXPECT_EQ((b.flags & kBufferGapBefore) != 0, gap != 0 && next != 0) << s[0];
     next = static_cast<std::uint16_t>(s.back() + 1);
   }
   EXPECT_EQ(gaps, input.DroppedFrames() % 65536);

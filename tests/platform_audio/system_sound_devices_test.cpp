@@ -259,6 +259,40 @@ TEST(SystemInput, ResetHandsBackQueuedBuffersAndCloseSaysSoLast) {
   EXPECT_EQ(input.Start(), SoundResult::InvalidHandle);
 }
 
+// Recording goes on while the receiver holds every buffer: the one queued
+// after that stretch says frames were lost before it; the ones that ran on
+// without a break say nothing.
+TEST(SystemInput, ABufferQueuedAfterFramesWereLostCarriesTheGapFlag) {
+  QUILLON_NEED_PULSE_SERVER();
+  const PcmFormat format = MakePcmFormat(2, 48000, 16);
+  SystemSoundDevices devices;
+  SoundInput& input = devices.Input();
+  // 50 ms each.
+  std::vector<std::vector<std::uint8_t>> blocks(3, std::vector<std::uint8_t>(format.avgBytesPerSec / 20));
+  std::vector<SoundBuffer> buffers{Buffer(blocks[0]), Buffer(blocks[1]), Buffer(blocks[2])};
+  InputLog log;
+  ASSERT_EQ(input.Open(format, log), SoundResult::NoError);
+  for (SoundBuffer& b : buffers) ASSERT_EQ(input.Prepare(b), SoundResult::NoError);
+  ASSERT_EQ(input.Add(buffers[0]), SoundResult::NoError);
+  ASSERT_EQ(input.Add(buffers[1]), SoundResult::NoError);
+  ASSERT_EQ(input.Start(), SoundResult::NoError);
+  ASSERT_TRUE(log.Next());
+  ASSERT_TRUE(log.Next());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // nothing queued
+  ASSERT_EQ(input.Add(buffers[2]), SoundResult::NoError);
+  const auto third = log.Next();
+  ASSERT_TRUE(third);
+  ASSERT_EQ(input.Reset(), SoundResult::NoError);
+
+  constexpr std::uint32_t kGaps = kBufferGapBefore | kBufferGapWithin;
+  const std::vector<Returned> returned = log.All();
+  EXPECT_EQ(returned[0].flags & kGaps, 0u);
+  EXPECT_EQ(returned[1].flags & kGaps, 0u);
+  EXPECT_EQ(third->flags & kGaps, kBufferGapBefore);
+  for (SoundBuffer& b : buffers) EXPECT_EQ(input.Unprepare(b), SoundResult::NoError);
+  EXPECT_EQ(input.Close(), SoundResult::NoError);
+}
+
 TEST(SystemDevices, ListTheServersDefaultSinkAndItsMonitor) {
   QUILLON_NEED_PULSE_SERVER();
   SystemSoundDevices devices;

@@ -75,9 +75,13 @@ OpenedStream OpenDefaultStream(RtAudio::Api api, StreamDirection direction,
     parameters.nChannels = format.channels;
     RtAudio::StreamOptions options;
     options.streamName = "Quillon";
-    // Four callbacks' worth queued in the server: without a limit it keeps
-    // two seconds, so a stop would be heard that much later.
-    options.numberOfBuffers = 4;
+    // What the server holds for the stream, in callbacks. The output is the
+    // measurement's stimulus: a queue of 200 ms (20 ms callbacks) rides out
+    // the scheduling delays of a loaded machine, where the 40 ms of four
+    // 10 ms callbacks starved (a stop still flushes it at once). The input
+    // may lag as long before the server drops what it recorded; what it
+    // hands over is never later for that.
+    options.numberOfBuffers = input ? kInputServerBuffers : kOutputServerBuffers;
     unsigned frames = framesPerCallback;
     const RtAudioFormat sampleFormat = format.bitsPerSample <= 8 ? RTAUDIO_SINT8 : RTAUDIO_SINT16;
     lastError = {};

@@ -20,6 +20,10 @@ std::mutex& RtAudioProbeLock();
 
 enum class StreamDirection { Input, Output };
 
+// Callbacks' worth of audio the sound server keeps for a stream.
+inline constexpr unsigned kOutputServerBuffers = 10;
+inline constexpr unsigned kInputServerBuffers = 40;
+
 struct OpenedStream {
   std::unique_ptr<RtAudio> audio;  // null unless result is NoError
   SoundResult result = SoundResult::Error;

@@ -39,6 +39,7 @@ SoundResult SystemSoundInput::Open(const PcmFormat& format, SoundInputEvents& ev
     events_ = &events;
     format_ = format;
     headFilled_ = 0;
+    framesLost_ = false;
   }
   audio_ = std::move(opened.audio);
   handback_.DeliverEvent([&events] { events.OnOpened(); });
@@ -66,7 +67,7 @@ SoundResult SystemSoundInput::Add(SoundBuffer& buffer) {
   if ((buffer.flags & kBufferPrepared) == 0) return SoundResult::Unprepared;
   if (queue_.Contains(buffer)) return SoundResult::InvalidParam;
   buffer.bytesRecorded = 0;
-  buffer.flags = (buffer.flags | kBufferInQueue) & ~kBufferDone;
+  buffer.flags = (buffer.flags | kBufferInQueue) & ~(kBufferDone | kBufferGapBefore | kBufferGapWithin);
   queue_.Push(buffer);
   handback_.Reserve(queue_.Size());
   return SoundResult::NoError;
@@ -93,6 +94,7 @@ SoundResult SystemSoundInput::Reset() {
       handback_.Push(buffer);
     }
     headFilled_ = 0;
+    framesLost_ = false;
   }
   handback_.DeliverPending();
   return SoundResult::NoError;
@@ -115,8 +117,8 @@ SoundResult SystemSoundInput::Close() {
   return SoundResult::NoError;
 }
 
-int SystemSoundInput::Callback(void*, void* input, unsigned frames, double, RtAudioStreamStatus,
-                               void* self) {
+int SystemSoundInput::Callback(void*, void* input, unsigned frames, double,
+                               RtAudioStreamStatus status, void* self) {
   auto* device = static_cast<SystemSoundInput*>(self);
   if (input != nullptr) {
     std::size_t blockAlign;
@@ -124,15 +126,21 @@ int SystemSoundInput::Callback(void*, void* input, unsigned frames, double, RtAu
       std::lock_guard lock(device->mutex_);
       blockAlign = device->format_.blockAlign;
     }
-    device->Capture(static_cast<const std::uint8_t*>(input), frames * blockAlign);
+    device->Capture(static_cast<const std::uint8_t*>(input), frames * blockAlign,
+                    (status & RTAUDIO_INPUT_OVERFLOW) != 0);
   }
   return 0;
 }
 
-void SystemSoundInput::Capture(const std::uint8_t* bytes, std::size_t count) {
+void SystemSoundInput::Capture(const std::uint8_t* bytes, std::size_t count, bool overflowBefore) {
   std::lock_guard lock(mutex_);
+  framesLost_ = framesLost_ || overflowBefore;
   while (count > 0 && !queue_.Empty()) {
     SoundBuffer& head = queue_.Front();
+    if (framesLost_) {
+      head.flags |= headFilled_ == 0 ? kBufferGapBefore : kBufferGapWithin;
+      framesLost_ = false;
+    }
     const std::size_t take = std::min<std::size_t>(head.length - headFilled_, count);
     CopyPcm(head.data + headFilled_, bytes, take, format_.bitsPerSample);
     headFilled_ += take;
@@ -146,6 +154,7 @@ void SystemSoundInput::Capture(const std::uint8_t* bytes, std::size_t count) {
     }
   }
   // Whatever is left had no buffer to go into: lost, as on real hardware.
+  if (count > 0) framesLost_ = true;
 }
 
 void SystemSoundInput::Deliver(SoundBuffer& buffer) {

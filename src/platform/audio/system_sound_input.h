@@ -3,7 +3,9 @@
 // input stream. RtAudio's callback fills the buffer at the head of the
 // queue, whatever the callback's own block size; a buffer is handed back
 // the moment it holds exactly its length (see buffer_handback.h for the
-// thread that delivers OnData). Threading: see SoundInput.
+// thread that delivers OnData). Frames lost before a buffer's frames, to an
+// overflow the audio system reports or for want of a queued buffer, mark it
+// with a gap flag. Threading: see SoundInput.
 #include <RtAudio.h>
 
 #include <cstddef>
@@ -32,7 +34,7 @@ class SystemSoundInput : public SoundInput {
  private:
   static int Callback(void* output, void* input, unsigned frames, double time,
                       RtAudioStreamStatus status, void* self);
-  void Capture(const std::uint8_t* bytes, std::size_t count);
+  void Capture(const std::uint8_t* bytes, std::size_t count, bool overflowBefore);
   void Deliver(SoundBuffer& buffer);
 
   const RtAudio::Api api_;
@@ -43,6 +45,7 @@ class SystemSoundInput : public SoundInput {
   PcmFormat format_;
   BufferQueue queue_;
   std::size_t headFilled_ = 0;  // bytes of the head buffer filled so far
+  bool framesLost_ = false;     // since the last frame that went into a buffer
   BufferHandback handback_;     // last: its thread uses the members above
 };
 

@@ -42,6 +42,7 @@ SoundResult SystemSoundOutput::Open(const PcmFormat& format, SoundOutputEvents& 
     readPosition_ = 0;
     headPlays_ = 0;
   }
+  underflows_.store(0, std::memory_order_relaxed);
   OpenedStream opened = OpenDefaultStream(api_, StreamDirection::Output, format,
                                           CallbackFrames(format), &Callback, this);
   if (opened.result != SoundResult::NoError) return opened.result;
@@ -110,8 +111,9 @@ SoundResult SystemSoundOutput::Close() {
 }
 
 int SystemSoundOutput::Callback(void* output, void*, unsigned frames, double,
-                                RtAudioStreamStatus, void* self) {
+                                RtAudioStreamStatus status, void* self) {
   auto* device = static_cast<SystemSoundOutput*>(self);
+  if ((status & RTAUDIO_OUTPUT_UNDERFLOW) != 0) device->underflows_.fetch_add(1, std::memory_order_relaxed);
   if (output != nullptr) device->Play(static_cast<std::uint8_t*>(output), frames);
   return 0;
 }

@@ -7,6 +7,7 @@
 // from the callback (see buffer_handback.h). Threading: see SoundOutput.
 #include <RtAudio.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,7 @@ class SystemSoundOutput : public SoundOutput {
   SoundResult Unprepare(SoundBuffer& buffer) override;
   SoundResult Reset() override;
   SoundResult Close() override;
+  std::uint64_t Underflows() const override { return underflows_.load(std::memory_order_relaxed); }
 
  private:
   static int Callback(void* output, void* input, unsigned frames, double time,
@@ -38,6 +40,7 @@ class SystemSoundOutput : public SoundOutput {
   void Deliver(SoundBuffer& buffer);
 
   const RtAudio::Api api_;
+  std::atomic<std::uint64_t> underflows_{0};
   std::mutex control_;  // serialises the calls that drive the stream
   std::unique_ptr<RtAudio> audio_;
   mutable std::mutex mutex_;  // everything below

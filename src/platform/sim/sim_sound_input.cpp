@@ -31,6 +31,8 @@ struct SimSoundInput::Impl {
   std::deque<SoundBuffer*> queue;
   std::uint64_t captured = 0;  // frames since Start, recorded or dropped
   std::uint64_t dropped = 0;
+  std::uint64_t toLose = 0;   // frames LoseFrames asked for, still to go
+  bool framesLost = false;    // since the last frame that went into a buffer
 };
 
 // Each buffer is handed back the moment it is full, before the next one
@@ -45,12 +47,19 @@ void SimSoundInput::Impl::Tick() {
       const std::uint64_t due = clock.FramesDue(format.samplesPerSec);
       bool filled = false;
       while (captured < due && !filled) {
-        if (queue.empty()) {
-          dropped += due - captured;
-          captured = due;
-          break;
+        const std::uint64_t lost = queue.empty() ? due - captured : std::min(toLose, due - captured);
+        if (lost > 0) {
+          if (!queue.empty()) toLose -= lost;
+          dropped += lost;
+          captured += lost;
+          framesLost = true;
+          continue;
         }
         SoundBuffer& b = *queue.front();
+        if (framesLost) {
+          b.flags |= b.bytesRecorded == 0 ? kBufferGapBefore : kBufferGapWithin;
+          framesLost = false;
+        }
         const std::uint32_t room = (b.length - b.bytesRecorded) / format.blockAlign;
         const auto take = static_cast<std::uint32_t>(std::min<std::uint64_t>(room, due - captured));
         source.Fill(captured, format,
@@ -130,7 +139,7 @@ SoundResult SimSoundInput::Add(SoundBuffer& buffer) {
     return SoundResult::InvalidParam;
   }
   buffer.bytesRecorded = 0;
-  buffer.flags = (buffer.flags & ~kBufferDone) | kBufferInQueue;
+  buffer.flags = (buffer.flags & ~(kBufferDone | kBufferGapBefore | kBufferGapWithin)) | kBufferInQueue;
   impl_->queue.push_back(&buffer);
   return SoundResult::NoError;
 }
@@ -143,6 +152,7 @@ SoundResult SimSoundInput::Start() {
     if (impl_->started) return SoundResult::NoError;
     impl_->started = true;
     impl_->captured = 0;
+    impl_->framesLost = false;
   }
   impl_->clock.Start([impl = impl_.get()] { impl->Tick(); });
   return SoundResult::NoError;
@@ -179,6 +189,11 @@ SoundResult SimSoundInput::Close() {
 
 void SimSoundInput::FailAt(SoundStep step, SoundResult result, int skip) {
   impl_->failures.FailAt(step, result, skip);
+}
+
+void SimSoundInput::LoseFrames(std::uint32_t frames) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->toLose += frames;
 }
 
 void SimSoundInput::SetAfterEvent(std::function<void()> hook) {

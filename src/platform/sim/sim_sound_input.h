@@ -5,7 +5,8 @@
 // or on the real clock, with a thread of the device's own. Frame k after
 // Start is captured at k / samplesPerSec seconds; a queued buffer is handed
 // back as soon as its last frame is captured. Frames captured while no
-// buffer is queued are dropped and counted.
+// buffer is queued are dropped and counted; the next buffer to take frames
+// is flagged with the gap, as a real device flags one after an overflow.
 //
 // Threading: on a virtual clock Start, Reset and Close set or kill the
 // Scheduler's 1 ms timer, so they belong on the thread that runs the clock
@@ -38,6 +39,10 @@ class SimSoundInput : public SoundInput {
   SoundResult Close() override;
 
   void FailAt(SoundStep step, SoundResult result, int skip = 0);
+  // The next `frames` frames of the source are lost, as in an overflow the
+  // audio system reports: counted as dropped, and the buffer that takes the
+  // frame after them carries the gap flag.
+  void LoseFrames(std::uint32_t frames);
   // Runs after every event the device has handed to its receiver, on the
   // same thread, with no lock of the device held. A test passes the
   // consumer's wait-until-idle here, so that whatever the event set off is
