@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: run test bench build setup configure clean
+.PHONY: run test bench soak build setup configure clean
 
 setup:
 	@scripts/setup
@@ -22,6 +22,11 @@ test: build
 # Every benchmark, each side by side with its reference.
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; "$$b" || exit 1; done
+
+# Four minutes of play and capture through the private sound server beside a
+# CPU load, every record checked for gaps: not part of `make test`.
+soak: build
+	@scripts/soak $(BUILD)
 
 clean:
 	@rm -rf build
