@@ -12,6 +12,7 @@
 #include "generator/generator_settings.h"
 #include "panel/panel_file.h"
 #include "panel/parameter_toolbars.h"
+#include "panel/sampling_parameters.h"
 #include "panel/value_table.h"
 #include "settings/display_settings.h"
 
@@ -21,6 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   panel::PanelSettings settings = panel::MakeDefaultPanel();
   generator::GeneratorSettings generator;
   if (!panel::DecodePanelSettings(bytes, settings, generator).ok()) return 0;
+
+  // Whatever a file says, an accepted panel asks for no more than its
+  // controls offer: no record longer than the longest at the file's rate.
+  const double rate = settings.tables[panel::TableId::SamplingFrequency].CurrentValue();
+  const double points = settings.tables[panel::TableId::RecordLength].current;
+  if (points < 0 || points > panel::kMaxRecordSeconds * rate) std::abort();
+  for (const panel::ValueTable& table : settings.tables.All()) {
+    if (!table.currentIsNumber && (table.current < 0 || table.current >= table.Count())) std::abort();
+  }
 
   for (const panel::ValueTable& table : settings.tables.All()) {
     (void)table.CurrentValue();

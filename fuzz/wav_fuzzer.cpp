@@ -1,13 +1,16 @@
 // libFuzzer target: WAV document files. Any bytes read without fault, giving
 // either a record or an error, never both. A record read is written again and
 // read back to the same record as far as the file describes it (the RIFF size
-// aside), and writing that gives the same bytes once more. The record is then
+// aside), and writing that gives the same bytes once more. A file that ends
+// before its sizes say gives the frames present, never more, and says so
+// with the count it read; what the program writes is never cut short. The record is then
 // adopted by a document, the toolbar is aligned with it and its statistics
 // computed, whatever masks, resolutions and scales the file claimed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,9 +63,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
 
+  const auto cutShort = [](const WavReadResult& r, std::uint32_t count) {
+    const std::string said = document::CutShortWarning(count);
+    for (const std::string& w : r.warnings) {
+      if (w == said) return true;
+    }
+    return false;
+  };
+  const std::uint32_t frameBytes = record.waveHeader.format.blockAlign;
+  if (cutShort(first, record.sampleCount) &&
+      std::uint64_t{record.sampleCount} * frameBytes + 44 > size) {
+    std::abort();
+  }
+
   const std::vector<std::uint8_t> once = document::EncodeWavDocument(record);
   WavReadResult second = document::ReadWavDocument(once, "again.wav");
   if (!second.record) std::abort();
+  if (cutShort(second, second.record->sampleCount)) std::abort();
   second.record->waveHeader.riffSize = record.waveHeader.riffSize;
   if (!(Described(*second.record) == Described(record))) std::abort();
   if (document::EncodeWavDocument(*second.record) != once) std::abort();

@@ -6,8 +6,8 @@
 // is swapped out of the ring (CaptureRing) and announced to the user
 // interface thread, which copies it into the document (AssembleRecord) and
 // has the views redraw (a record across samples the input lost is dropped
-// and counted instead, see record_gap.h); a 30 ms refresh timer lets the next record through
-// once the views have drawn and seven ticks have passed.
+// and counted instead, see record_gap.h); a 30 ms refresh timer lets the
+// next record through once the views have drawn and seven ticks have passed.
 //
 // Between the threads there are no locks, only these atomics:
 //   running      set and cleared by the UI thread; the capture thread does

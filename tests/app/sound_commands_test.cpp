@@ -69,6 +69,23 @@ TEST_F(SoundCommandsTest, RecordsDroppedForLostInputSamplesShowInTheStatusBarUnt
   EXPECT_TRUE(rig.ui.messages.empty());
 }
 
+TEST_F(SoundCommandsTest, AnOutputThatRanDryIsSaidWhenItStopsAndForgottenAtTheNextRun) {
+  const auto bar = [this] { return frame().findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly); };
+  frame().OnCommand(cmd::kRunStopOutput);
+  rig.scheduler.RunFor(100);
+  rig.devices.Output().ReportUnderflow();
+  rig.devices.Output().ReportUnderflow();
+  frame().OnCommand(cmd::kRunStopOutput);
+  ASSERT_NE(bar(), nullptr);
+  EXPECT_TRUE(bar()->isVisible());
+  EXPECT_EQ(bar()->currentMessage(),
+            "The sound output ran dry 2 times while playing: the signal has gaps of silence.");
+  frame().OnCommand(cmd::kRunStopOutput);
+  EXPECT_FALSE(bar()->isVisible());
+  frame().OnCommand(cmd::kRunStopOutput);
+  EXPECT_FALSE(bar()->isVisible());  // the new run's device had nothing to report
+}
+
 TEST_F(SoundCommandsTest, ATriggerChangeWhileRunningRestartsTheCapture) {
   frame().OnCommand(cmd::kRunStop);
   rig.scheduler.RunFor(100);

@@ -76,11 +76,11 @@ OpenedStream OpenDefaultStream(RtAudio::Api api, StreamDirection direction,
     RtAudio::StreamOptions options;
     options.streamName = "Quillon";
     // What the server holds for the stream, in callbacks. The output is the
-    // measurement's stimulus: a queue of 200 ms (20 ms callbacks) rides out
-    // the scheduling delays of a loaded machine, where the 40 ms of four
-    // 10 ms callbacks starved (a stop still flushes it at once). The input
-    // may lag as long before the server drops what it recorded; what it
-    // hands over is never later for that.
+    // measurement's stimulus: ten 20 ms callbacks ride out the scheduling
+    // delays of a loaded machine, where four left stretches of silence in
+    // the signal; the price is that a stop is heard up to 200 ms late. The
+    // input may lag 400 ms behind before the server drops what it recorded;
+    // what it hands over comes no later for that.
     options.numberOfBuffers = input ? kInputServerBuffers : kOutputServerBuffers;
     unsigned frames = framesPerCallback;
     const RtAudioFormat sampleFormat = format.bitsPerSample <= 8 ? RTAUDIO_SINT8 : RTAUDIO_SINT16;

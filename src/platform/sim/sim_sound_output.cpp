@@ -49,6 +49,7 @@ struct SimSoundOutput::Impl {
   std::uint32_t headPlays = 0;  // plays of the head buffer completed
   std::uint64_t played = 0;     // frames since Open, silence included
   int writes = 0;
+  std::uint64_t underflows = 0;  // since Open
   std::vector<std::uint8_t> silence;
 };
 
@@ -125,6 +126,7 @@ SoundResult SimSoundOutput::Open(const PcmFormat& format, SoundOutputEvents& eve
     impl_->format = format;
     impl_->receiver = &events;
     impl_->played = 0;
+    impl_->underflows = 0;
     impl_->headFrame = 0;
     impl_->headPlays = 0;
   }
@@ -190,6 +192,16 @@ SoundResult SimSoundOutput::Close() {
 
 void SimSoundOutput::FailAt(SoundStep step, SoundResult result, int skip) {
   impl_->failures.FailAt(step, result, skip);
+}
+
+void SimSoundOutput::ReportUnderflow() {
+  std::lock_guard lock(impl_->mutex);
+  ++impl_->underflows;
+}
+
+std::uint64_t SimSoundOutput::Underflows() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->underflows;
 }
 
 void SimSoundOutput::SetAfterEvent(std::function<void()> hook) {

@@ -31,6 +31,10 @@ class SimSoundOutput : public SoundOutput {
   SoundResult Close() override;
 
   void FailAt(SoundStep step, SoundResult result, int skip = 0);
+  // Counts an underflow as the audio system would report one; the frames
+  // play on unchanged.
+  void ReportUnderflow();
+  std::uint64_t Underflows() const override;
   void SetAfterEvent(std::function<void()> hook);
 
   // Every frame played, silence between buffers included, as it plays, in
