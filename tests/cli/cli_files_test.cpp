@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_folder.h"
 #include "cli_process.h"
 
 namespace quillon::cli {
@@ -20,21 +21,8 @@ namespace {
 using testing::RunCli;
 namespace fs = std::filesystem;
 
-class CliFiles : public ::testing::Test {
+class CliFiles : public testing::CliFolderTest {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/quillon-cli-files-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir = name;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) const { return dir + "/" + name; }
-  static std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   // Raw little-endian 16-bit frames through sox into a WAV file of sox's making.
   void SoxWav(const std::string& name, int rate, int channels, const std::vector<std::int16_t>& samples) {
     if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
@@ -47,7 +35,6 @@ class CliFiles : public ::testing::Test {
                                 std::to_string(channels) + " " + Path("in.raw") + " " + Path(name);
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
-  std::string dir;
 };
 
 TEST_F(CliFiles, InfoDescribesAForeignStereoFile) {

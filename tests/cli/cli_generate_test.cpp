@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli_folder.h"
 #include "cli_process.h"
 
 namespace quillon::cli {
@@ -42,17 +43,7 @@ std::string Shell(const std::string& command) {
   return out;
 }
 
-class CliGenerate : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char name[] = "/tmp/quillon-cli-generate-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir = name;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) const { return dir + "/" + name; }
-  std::string dir;
-};
+using CliGenerate = testing::CliFolderTest;
 
 TEST_F(CliGenerate, ASineWavReadsBackWithItsRmsAndSoxReadsIt) {
   const auto run = RunCli("generate -o " + Path("sine.wav") + " --amp-a 500 --freq-a 1000");

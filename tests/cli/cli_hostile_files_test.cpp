@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli_folder.h"
 #include "cli_process.h"
 
 namespace quillon::cli {
@@ -30,21 +31,8 @@ namespace {
 using testing::RunCli;
 namespace fs = std::filesystem;
 
-class CliHostile : public ::testing::Test {
+class CliHostile : public testing::CliFolderTest {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/quillon-cli-hostile-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir = name;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) const { return dir + "/" + name; }
-  static std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   static void Put(std::string& bytes, std::size_t at, std::uint32_t value, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
   }
@@ -60,7 +48,6 @@ class CliHostile : public ::testing::Test {
   void MakeWav(const std::string& name, const std::string& more = "") {
     ASSERT_EQ(RunCli("generate -o " + Path(name) + " --seconds 1 " + more).status, 0);
   }
-  std::string dir;
 };
 
 TEST_F(CliHostile, SettingsFilesThatAreNoRealFileFailAtOnceWithTheirMessages) {
