@@ -95,6 +95,10 @@ TEST(HostileStartup, EachFileGivesItsMessageAndTheWindowComesUp) {
          return std::string();
        }},
   };
+  {
+    AppRig normal(/*autoRun=*/false);  // what a start costs with no hostile file
+    normal.StartAndShow();
+  }
   const long before = PeakKiB();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,7 +109,11 @@ TEST(HostileStartup, EachFileGivesItsMessageAndTheWindowComesUp) {
     EXPECT_TRUE(rig.Frame().isVisible());
     EXPECT_EQ(rig.instrument.sampling.recordLength, 441u) << "the defaults stand";
   }
+  // AddressSanitizer holds freed memory in quarantine, so its peak grows
+  // with every window made and says nothing of the program's own.
+#if !defined(__SANITIZE_ADDRESS__)
   EXPECT_LT(PeakKiB(), before + 16 * 1024) << "KiB at the peak";
+#endif
 }
 
 }  // namespace
