@@ -12,11 +12,10 @@ std::size_t RecordStart(std::int64_t triggerPosition, std::int64_t delay, std::s
 }
 
 bool RecordSpansGap(std::uint32_t previousFlags, std::uint32_t currentFlags, std::size_t start) {
-  constexpr std::uint32_t kAnyGap = platform::kBufferGapBefore | platform::kBufferGapWithin;
   if ((previousFlags & platform::kBufferGapWithin) != 0) return true;
   // A record that starts at the previous buffer's first frame ends with its
   // last and takes nothing of the current one.
-  return start > 0 && (currentFlags & kAnyGap) != 0;
+  return start > 0 && (currentFlags & platform::kBufferGaps) != 0;
 }
 
 std::string DroppedRecordsText(std::uint64_t count) {

@@ -17,6 +17,7 @@ inline constexpr std::uint32_t kBufferInQueue = 0x10;   // queued in the device
 // Its data is then not one unbroken stretch with what came before.
 inline constexpr std::uint32_t kBufferGapBefore = 0x20;
 inline constexpr std::uint32_t kBufferGapWithin = 0x40;
+inline constexpr std::uint32_t kBufferGaps = kBufferGapBefore | kBufferGapWithin;
 inline constexpr std::uint32_t kLoopForever = 0xFFFFFFFFu;
 
 struct SoundBuffer {

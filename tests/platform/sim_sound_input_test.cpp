@@ -91,10 +91,9 @@ TEST_F(SimSoundInputTest, FramesWithNoBufferQueuedAreDroppedWhileTimeRuns) {
   ASSERT_EQ(buffers.size(), 3u);
   EXPECT_EQ(Samples(buffers[2].bytes).front(), 800);
   // Only the buffer after the dropped stretch says so.
-  constexpr std::uint32_t kGaps = kBufferGapBefore | kBufferGapWithin;
-  EXPECT_EQ(buffers[0].flags & kGaps, 0u);
-  EXPECT_EQ(buffers[1].flags & kGaps, 0u);
-  EXPECT_EQ(buffers[2].flags & kGaps, kBufferGapBefore);
+  EXPECT_EQ(buffers[0].flags & kBufferGaps, 0u);
+  EXPECT_EQ(buffers[1].flags & kBufferGaps, 0u);
+  EXPECT_EQ(buffers[2].flags & kBufferGaps, kBufferGapBefore);
 }
 
 TEST_F(SimSoundInputTest, LostFramesFlagTheBufferTheyWereLostFromAndAQueueAgainClearsIt) {
@@ -112,7 +111,7 @@ TEST_F(SimSoundInputTest, LostFramesFlagTheBufferTheyWereLostFromAndAQueueAgainC
   EXPECT_EQ(input.DroppedFrames(), 7u);
   // The consumer queued buffer 0 again: its next fill has no gap.
   for (std::size_t i = 1; i < buffers.size(); ++i) {
-    EXPECT_EQ(buffers[i].flags & (kBufferGapBefore | kBufferGapWithin), 0u) << i;
+    EXPECT_EQ(buffers[i].flags & kBufferGaps, 0u) << i;
   }
 }
 

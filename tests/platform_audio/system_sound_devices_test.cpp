@@ -284,11 +284,10 @@ TEST(SystemInput, ABufferQueuedAfterFramesWereLostCarriesTheGapFlag) {
   ASSERT_TRUE(third);
   ASSERT_EQ(input.Reset(), SoundResult::NoError);
 
-  constexpr std::uint32_t kGaps = kBufferGapBefore | kBufferGapWithin;
   const std::vector<Returned> returned = log.All();
-  EXPECT_EQ(returned[0].flags & kGaps, 0u);
-  EXPECT_EQ(returned[1].flags & kGaps, 0u);
-  EXPECT_EQ(third->flags & kGaps, kBufferGapBefore);
+  EXPECT_EQ(returned[0].flags & kBufferGaps, 0u);
+  EXPECT_EQ(returned[1].flags & kBufferGaps, 0u);
+  EXPECT_EQ(third->flags & kBufferGaps, kBufferGapBefore);
   for (SoundBuffer& b : buffers) EXPECT_EQ(input.Unprepare(b), SoundResult::NoError);
   EXPECT_EQ(input.Close(), SoundResult::NoError);
 }

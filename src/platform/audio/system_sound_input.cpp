@@ -67,7 +67,7 @@ SoundResult SystemSoundInput::Add(SoundBuffer& buffer) {
   if ((buffer.flags & kBufferPrepared) == 0) return SoundResult::Unprepared;
   if (queue_.Contains(buffer)) return SoundResult::InvalidParam;
   buffer.bytesRecorded = 0;
-  buffer.flags = (buffer.flags | kBufferInQueue) & ~(kBufferDone | kBufferGapBefore | kBufferGapWithin);
+  buffer.flags = (buffer.flags | kBufferInQueue) & ~(kBufferDone | kBufferGaps);
   queue_.Push(buffer);
   handback_.Reserve(queue_.Size());
   return SoundResult::NoError;

@@ -139,7 +139,7 @@ SoundResult SimSoundInput::Add(SoundBuffer& buffer) {
     return SoundResult::InvalidParam;
   }
   buffer.bytesRecorded = 0;
-  buffer.flags = (buffer.flags & ~(kBufferDone | kBufferGapBefore | kBufferGapWithin)) | kBufferInQueue;
+  buffer.flags = (buffer.flags & ~(kBufferDone | kBufferGaps)) | kBufferInQueue;
   impl_->queue.push_back(&buffer);
   return SoundResult::NoError;
 }
