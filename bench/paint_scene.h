@@ -28,7 +28,8 @@ struct PaintScene : document::DocumentHost {
     toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
     const auto& rates = toolbars.Control(panel::ids::kSamplingFrequency).items;
     for (std::size_t i = 0; i < rates.size(); ++i) {
-      if (rates[i] == "96000H") toolbars.Select(panel::ids::kSamplingFrequency, static_cast<int>(i));
+      if (rates[i] == "96000H")
+        toolbars.Select(panel::ids::kSamplingFrequency, static_cast<int>(i));
     }
     toolbars.Select(panel::ids::kSamplingChannels, 1);
     toolbars.SetText(panel::ids::kRecordLength, std::to_string(samples));

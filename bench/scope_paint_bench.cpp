@@ -9,8 +9,8 @@
 // The reference, BM_EveryPointChain, is what "Display all data points" cost
 // before a column kept only its first, extreme and last points: the chain of
 // lines through every sample of both channels, drawn on the same canvas.
-#include <QFont>
 #include <benchmark/benchmark.h>
+#include <QFont>
 
 #include <cmath>
 #include <memory>
@@ -48,7 +48,8 @@ struct Scene : bench::PaintScene {
 
 void BM_ScopePaint(benchmark::State& state) {
   EnsureQt();
-  const auto mode = state.range(1) == 1 ? settings::DrawMode::OnePointPerColumn : settings::DrawMode::AllPoints;
+  const auto mode =
+      state.range(1) == 1 ? settings::DrawMode::OnePointPerColumn : settings::DrawMode::AllPoints;
   Scene scene(static_cast<std::uint32_t>(state.range(0)), mode);
   const QFont font;
   for (auto _ : state) {
@@ -81,8 +82,9 @@ void BM_EveryPointChain(benchmark::State& state) {
     platform::qt::QImageCanvas canvas(kScreen, font);
     for (const auto* channel : {&scene.document.channelA, &scene.document.channelB}) {
       for (std::size_t i = 0; i < n; ++i) {
-        points[i] = {plot.left + static_cast<int>(static_cast<float>(i) / spp),
-                     plot.bottom - static_cast<int>(static_cast<float>(channel->samples[i]) * rows)};
+        points[i] = {
+            plot.left + static_cast<int>(static_cast<float>(i) / spp),
+            plot.bottom - static_cast<int>(static_cast<float>(channel->samples[i]) * rows)};
       }
       canvas.SetPen(platform::PenStyle::Solid, 0x00FF0000);
       canvas.MoveTo(points[0]);
@@ -92,6 +94,10 @@ void BM_EveryPointChain(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EveryPointChain)->ArgName("samples")->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EveryPointChain)->ArgName("samples")->Arg(48'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryPointChain)
+    ->ArgName("samples")
+    ->Arg(48'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -117,9 +117,11 @@ class FftwAms {
 
   // Both channels; the result is B's, A's goes the same way.
   const std::vector<float>& Run(const document::CLumetraDoc& doc) {
-    Channel(spectrum::ChannelSignal(doc.channelA, doc.zeroLevelA, doc.dcLevelA, true, doc.sampleCount));
+    Channel(
+        spectrum::ChannelSignal(doc.channelA, doc.zeroLevelA, doc.dcLevelA, true, doc.sampleCount));
     resultA_ = result_;
-    return Channel(spectrum::ChannelSignal(doc.channelB, doc.zeroLevelB, doc.dcLevelB, true, doc.sampleCount));
+    return Channel(
+        spectrum::ChannelSignal(doc.channelB, doc.zeroLevelB, doc.dcLevelB, true, doc.sampleCount));
   }
   const std::vector<float>& ResultA() const { return resultA_; }
 

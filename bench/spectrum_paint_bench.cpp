@@ -7,18 +7,18 @@
 //
 // The reference is the oscilloscope's paint of a 1 M-sample record at one
 // point per raster line, the cost a pane's repaint should stay within.
-#include <QFont>
 #include <benchmark/benchmark.h>
+#include <QFont>
 
 #include <cmath>
 #include <memory>
 
 #include "paint_scene.h"
+#include "panel/control_ids.h"
 #include "platform/qt/offscreen_painting.h"
 #include "platform/qt/qimage_canvas.h"
 #include "scope/lumetra_view.h"
 #include "scope/scope_scales.h"
-#include "panel/control_ids.h"
 #include "settings/spectrum_axis_dialogs.h"
 #include "spectrum/spectrum_commands.h"
 #include "spectrum/spectrum_selectors.h"
@@ -54,10 +54,10 @@ struct Scene : bench::PaintScene {
       state = state * 1664525u + 1013904223u;
       const double noise = static_cast<double>(state >> 8) / 16777216.0 - 0.5;
       const double t = static_cast<double>(i) / 96000.0;
-      document.channelA.samples[i] =
-          static_cast<std::uint16_t>(32768 + 20000 * std::sin(2 * 3.14159265358979 * 1000 * t) + 300 * noise);
-      document.channelB.samples[i] =
-          static_cast<std::uint16_t>(32768 + 12000 * std::sin(2 * 3.14159265358979 * 7000 * t + 0.3) + 300 * noise);
+      document.channelA.samples[i] = static_cast<std::uint16_t>(
+          32768 + 20000 * std::sin(2 * 3.14159265358979 * 1000 * t) + 300 * noise);
+      document.channelB.samples[i] = static_cast<std::uint16_t>(
+          32768 + 12000 * std::sin(2 * 3.14159265358979 * 7000 * t + 0.3) + 300 * noise);
     }
     document.ComputeStatistics(0);
   }
@@ -69,7 +69,8 @@ void BM_SpectrumRepaint(benchmark::State& state) {
   EnsureQt();
   const int points = static_cast<int>(state.range(0));
   const auto variant = static_cast<Variant>(state.range(1));
-  const auto mode = state.range(2) == 1 ? settings::DrawMode::OnePointPerColumn : settings::DrawMode::AllPoints;
+  const auto mode =
+      state.range(2) == 1 ? settings::DrawMode::OnePointPerColumn : settings::DrawMode::AllPoints;
   Scene scene(96000, mode);
   spectrum::CLumetraSpectrumView view(scene.toolbars, scene.instrument, scene.host, scene.ui);
   view.AttachDocument(&scene.document);
@@ -85,7 +86,8 @@ void BM_SpectrumRepaint(benchmark::State& state) {
   }
   const auto& fft = scene.toolbars.Control(panel::ids::kFftPoints).items;
   for (std::size_t i = 0; i < fft.size(); ++i) {
-    if (fft[i] == std::to_string(points)) scene.toolbars.Select(panel::ids::kFftPoints, static_cast<int>(i));
+    if (fft[i] == std::to_string(points))
+      scene.toolbars.Select(panel::ids::kFftPoints, static_cast<int>(i));
   }
   spectrum::ApplySpectrumSettings(c);
   const QFont font;

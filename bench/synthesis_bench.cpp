@@ -21,9 +21,14 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {"Sine", kSine},           {"Square", kSquare},         {"Triangle", kTriangle},
-    {"SawTooth", kSawTooth},   {"WhiteNoise", kWhiteNoise}, {"PinkNoise", kPinkNoise},
-    {"MultiTones32", kMultiTones}, {"Library1024", kWFLibrary},
+    {"Sine", kSine},
+    {"Square", kSquare},
+    {"Triangle", kTriangle},
+    {"SawTooth", kSawTooth},
+    {"WhiteNoise", kWhiteNoise},
+    {"PinkNoise", kPinkNoise},
+    {"MultiTones32", kMultiTones},
+    {"Library1024", kWFLibrary},
 };
 
 void FillTones(ToneList& list) {

@@ -24,29 +24,39 @@ constexpr int kFrames = 10000;
 
 // A level the signal never reaches: the search runs through every frame.
 void BM_TriggerSearch(benchmark::State& state) {
-  const acquisition::SampleLayout layout{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+  const acquisition::SampleLayout layout{static_cast<int>(state.range(0)),
+                                         static_cast<int>(state.range(1)),
                                          static_cast<int>(state.range(2)), false};
   std::vector<std::uint8_t> previous(static_cast<std::size_t>(kFrames) * layout.blockAlign);
   std::vector<std::uint8_t> current(previous.size());
-  for (std::size_t i = 0; i < current.size(); ++i) current[i] = previous[i] = static_cast<std::uint8_t>(i * 7 % 100);
+  for (std::size_t i = 0; i < current.size(); ++i)
+    current[i] = previous[i] = static_cast<std::uint8_t>(i * 7 % 100);
   const acquisition::TriggerSettings trigger{1, layout.channels == 2 ? 1 : 0, 0, 65535};
   for (auto _ : state) {
     acquisition::SearchState search = acquisition::StartSearch(1, 0);
-    benchmark::DoNotOptimize(acquisition::TriggerSearch(search, trigger, layout, previous, true, current));
+    benchmark::DoNotOptimize(
+        acquisition::TriggerSearch(search, trigger, layout, previous, true, current));
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(current.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(current.size()));
 }
-BENCHMARK(BM_TriggerSearch)->ArgNames({"align", "ch", "bits"})->Args({1, 1, 8})->Args({2, 1, 16})->Args({4, 2, 16});
+BENCHMARK(BM_TriggerSearch)
+    ->ArgNames({"align", "ch", "bits"})
+    ->Args({1, 1, 8})
+    ->Args({2, 1, 16})
+    ->Args({4, 2, 16});
 
 void BM_Memcpy(benchmark::State& state) {
-  std::vector<std::uint8_t> from(static_cast<std::size_t>(kFrames) * static_cast<std::size_t>(state.range(0)), 1);
+  std::vector<std::uint8_t> from(
+      static_cast<std::size_t>(kFrames) * static_cast<std::size_t>(state.range(0)), 1);
   std::vector<std::uint8_t> to(from.size());
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), from.size());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(from.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(from.size()));
 }
 BENCHMARK(BM_Memcpy)->ArgName("align")->Arg(1)->Arg(2)->Arg(4);
 
@@ -84,7 +94,8 @@ void BM_CapturePathPerSecond(benchmark::State& state) {
   platform::sim::SimScheduler scheduler;
   platform::sim::ScriptedUi ui;
   platform::sim::SimSoundDevices devices(
-      platform::sim::MakeFunctionSource([](std::uint64_t f, int, std::uint32_t) { return (f % 960) / 480.0 - 1; }),
+      platform::sim::MakeFunctionSource(
+          [](std::uint64_t f, int, std::uint32_t) { return (f % 960) / 480.0 - 1; }),
       &scheduler);
   BenchHost host;
   Choose(host.toolbars, panel::ids::kSamplingChannels, "A&B");
@@ -96,8 +107,8 @@ void BM_CapturePathPerSecond(benchmark::State& state) {
   engine.RunStop();
   for (auto _ : state) scheduler.RunFor(1000);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 1920);
-  state.counters["buffers_per_s"] = benchmark::Counter(1920.0 * static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate);
+  state.counters["buffers_per_s"] = benchmark::Counter(
+      1920.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   devices.Input().SetAfterEvent({});
   engine.RunStop();
 }

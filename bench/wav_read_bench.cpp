@@ -29,7 +29,8 @@ class LargestDocument {
  private:
   LargestDocument()
       : path_((std::filesystem::temp_directory_path() /
-               ("quillon-wav-bench-" + std::to_string(::getpid()) + ".wav")).string()) {
+               ("quillon-wav-bench-" + std::to_string(::getpid()) + ".wav"))
+                  .string()) {
     constexpr std::uint32_t kRate = 96000;
     constexpr std::uint32_t kFrames = 500 * kRate;
     WavRecord r;

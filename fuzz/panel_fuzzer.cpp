@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double points = settings.tables[panel::TableId::RecordLength].current;
   if (points < 0 || points > panel::kMaxRecordSeconds * rate) std::abort();
   for (const panel::ValueTable& table : settings.tables.All()) {
-    if (!table.currentIsNumber && (table.current < 0 || table.current >= table.Count())) std::abort();
+    if (!table.currentIsNumber && (table.current < 0 || table.current >= table.Count()))
+      std::abort();
   }
 
   for (const panel::ValueTable& table : settings.tables.All()) {

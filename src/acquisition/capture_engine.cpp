@@ -35,7 +35,8 @@ constexpr std::initializer_list<SoundResult> kAddResults = {
 constexpr std::initializer_list<SoundResult> kResetResults = {
     SoundResult::InvalidHandle, SoundResult::NoDriver, SoundResult::NoMem};
 constexpr std::initializer_list<SoundResult> kCloseResults = {
-    SoundResult::NoMem, SoundResult::InvalidHandle, SoundResult::NoDriver, SoundResult::StillPlaying};
+    SoundResult::NoMem, SoundResult::InvalidHandle, SoundResult::NoDriver,
+    SoundResult::StillPlaying};
 
 }  // namespace
 
@@ -199,9 +200,10 @@ void CaptureEngine::TakeTriggerParameters(const panel::ParameterToolbars& toolba
   t.mode = toolbars.Control(ids::kTriggerMode).selection;
   t.source = toolbars.Control(ids::kTriggerSource).selection;
   t.edge = toolbars.Control(ids::kTriggerEdge).selection;
-  const auto level = static_cast<float>(panel::LeadingInteger(toolbars.Control(ids::kTriggerLevel).text));
-  const auto delay = static_cast<float>(
-      std::clamp<long>(panel::LeadingInteger(toolbars.Control(ids::kTriggerDelay).text), -100, 100));
+  const auto level =
+      static_cast<float>(panel::LeadingInteger(toolbars.Control(ids::kTriggerLevel).text));
+  const auto delay = static_cast<float>(std::clamp<long>(
+      panel::LeadingInteger(toolbars.Control(ids::kTriggerDelay).text), -100, 100));
   t.levelCounts = std::clamp(LevelCounts(level, layout_.bits), 0, 65535);
   t.delaySamples = t.mode == 0 ? 0 : DelaySamples(delay, recordLength);
   trigger_ = TriggerSettings{t.mode, t.source, t.edge, t.levelCounts};
@@ -267,8 +269,10 @@ void CaptureEngine::OnData() {
     ring_.Select(ring_.ringIndex);
     const CaptureHeader& previous = *ring_.previous;
     const CaptureHeader& current = *ring_.current;
-    if (TriggerSearch(search_, trigger_, layout_, previous.block, previous.HoldsData(), current.block)) {
-      const std::size_t frames = format_.blockAlign == 0 ? 0 : previous.block.size() / format_.blockAlign;
+    if (TriggerSearch(search_, trigger_, layout_, previous.block, previous.HoldsData(),
+                      current.block)) {
+      const std::size_t frames =
+          format_.blockAlign == 0 ? 0 : previous.block.size() / format_.blockAlign;
       const std::size_t start = RecordStart(search_.triggerPosition, search_.delaySamples, frames);
       // Counted only where the record would have gone to the screen.
       const bool wanted = !recordReady_.load(std::memory_order_acquire) || trigger_.mode == 2;
@@ -355,7 +359,8 @@ void CaptureEngine::AssembleRecord() {
     std::uint16_t* channelB = format_.channels == 2 ? document->channelB.samples.data() : nullptr;
     const std::span<const std::uint8_t> firstBytes(first.block);
     const std::span<const std::uint8_t> secondBytes(second.block);
-    const std::size_t k = document::PcmToCounts(firstBytes.subspan(b), format_, layout_.invert, channelA, channelB);
+    const std::size_t k =
+        document::PcmToCounts(firstBytes.subspan(b), format_, layout_.invert, channelA, channelB);
     document::PcmToCounts(secondBytes.first(b), format_, layout_.invert, channelA + k,
                           channelB != nullptr ? channelB + k : nullptr);
   }

@@ -51,8 +51,8 @@ class CaptureEngine : public AcquisitionControl {
   struct Services {
     platform::Scheduler& scheduler;
     platform::Ui& ui;
-    platform::SoundDevices& devices;  // the input, and the click before a start
-    const void* timerOwner;           // the frame, whose timers 1 and 2 these are
+    platform::SoundDevices& devices;    // the input, and the click before a start
+    const void* timerOwner;             // the frame, whose timers 1 and 2 these are
     std::function<void(int ms)> sleep;  // the wait after the click
   };
 

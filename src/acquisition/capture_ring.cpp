@@ -9,7 +9,8 @@ void CaptureRing::Create() {
   owned_.clear();
   kept_.clear();
   for (int i = 0; i < 5; ++i) owned_.push_back(std::make_unique<CaptureHeader>());
-  for (int i = 0; i < 3; ++i) ring[static_cast<std::size_t>(i)] = owned_[static_cast<std::size_t>(i)].get();
+  for (int i = 0; i < 3; ++i)
+    ring[static_cast<std::size_t>(i)] = owned_[static_cast<std::size_t>(i)].get();
   spare = {owned_[3].get(), owned_[4].get()};
   recordFirst = recordSecond = nullptr;
   Select(0);

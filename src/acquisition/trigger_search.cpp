@@ -115,12 +115,13 @@ int FindCrossing(const std::uint8_t* base, int channel, int from, int frames, st
   ++f;
   constexpr int kBlock = 256;
   while (f + kBlock <= frames &&
-         !MayCross<Wide, Stride, kBlock>(base, channel, f, At<Wide, Stride>(base, f - 1, mask), invert,
-                                         t)) {
+         !MayCross<Wide, Stride, kBlock>(base, channel, f, At<Wide, Stride>(base, f - 1, mask),
+                                         invert, t)) {
     f += kBlock;
   }
   for (; f < frames; ++f) {
-    if (Crosses<Up>(At<Wide, Stride>(base, f - 1, mask), At<Wide, Stride>(base, f, mask), t)) return f;
+    if (Crosses<Up>(At<Wide, Stride>(base, f - 1, mask), At<Wide, Stride>(base, f, mask), t))
+      return f;
   }
   return -1;
 }
@@ -129,7 +130,8 @@ template <bool Wide, int Stride>
 int FindCrossingFor(bool up, const std::uint8_t* base, int channel, int from, int frames,
                     std::uint32_t prior, std::uint32_t mask, bool invert, std::uint32_t t) {
   return up ? FindCrossing<Wide, Stride, true>(base, channel, from, frames, prior, mask, invert, t)
-            : FindCrossing<Wide, Stride, false>(base, channel, from, frames, prior, mask, invert, t);
+            : FindCrossing<Wide, Stride, false>(base, channel, from, frames, prior, mask, invert,
+                                                t);
 }
 
 // base points at the searched channel's sample of frame 0; channel is 1 for
@@ -142,8 +144,9 @@ int Search(const SampleLayout& layout, bool up, const std::uint8_t* base, int ch
   switch (layout.blockAlign) {
     case 1: return FindCrossingFor<false, 1>(up, base, channel, from, frames, prior, mask, inv, t);
     case 2:
-      return layout.bits <= 8 ? FindCrossingFor<false, 2>(up, base, channel, from, frames, prior, mask, inv, t)
-                              : FindCrossingFor<true, 2>(up, base, channel, from, frames, prior, mask, inv, t);
+      return layout.bits <= 8
+                 ? FindCrossingFor<false, 2>(up, base, channel, from, frames, prior, mask, inv, t)
+                 : FindCrossingFor<true, 2>(up, base, channel, from, frames, prior, mask, inv, t);
     default: return FindCrossingFor<true, 4>(up, base, channel, from, frames, prior, mask, inv, t);
   }
 }
@@ -189,7 +192,8 @@ bool TriggerSearch(SearchState& state, const TriggerSettings& trigger, const Sam
   int from = state.delaySamples < 0 && !previousHoldsData ? -1 - state.delaySamples : 0;
   std::uint32_t prior = 0;
   if (previousHoldsData && previous.size() >= current.size() && n > 0) {
-    prior = SampleCount(previous.data() + static_cast<std::ptrdiff_t>(n - 1) * a + channelOffset, layout);
+    prior = SampleCount(previous.data() + static_cast<std::ptrdiff_t>(n - 1) * a + channelOffset,
+                        layout);
   } else {
     if (from >= n) return false;
     prior = SampleCount(base + static_cast<std::ptrdiff_t>(from) * a, layout);
@@ -197,7 +201,8 @@ bool TriggerSearch(SearchState& state, const TriggerSettings& trigger, const Sam
   }
 
   const auto level = static_cast<std::uint32_t>(trigger.levelCounts < 0 ? 0 : trigger.levelCounts);
-  const int t = Search(layout, trigger.edge == 0, base, channelOffset == 0 ? 0 : 1, from, n, prior, level);
+  const int t =
+      Search(layout, trigger.edge == 0, base, channelOffset == 0 ? 0 : 1, from, n, prior, level);
   if (t < 0) return false;
 
   const std::int64_t s = std::int64_t{t} + state.delaySamples;

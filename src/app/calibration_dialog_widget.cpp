@@ -41,7 +41,8 @@ QGroupBox* Group(const char* title, QLineEdit* edit8, QLineEdit* edit16, QWidget
 
 }  // namespace
 
-CalibrationDialogWidget::CalibrationDialogWidget(settings::CalibrationDialog& dialog, QWidget* parent)
+CalibrationDialogWidget::CalibrationDialogWidget(settings::CalibrationDialog& dialog,
+                                                 QWidget* parent)
     : QDialog(parent), dialog_(dialog) {
   setWindowTitle(QStringLiteral("Calibration Setting"));
   setObjectName(QStringLiteral("calibrationDialog"));
@@ -87,7 +88,8 @@ settings::CalibrationTexts CalibrationDialogWidget::Texts() const {
 }
 
 void CalibrationDialogWidget::ShowTexts() {
-  for (std::size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(QString::fromStdString(dialog_.Texts()[i]));
+  for (std::size_t i = 0; i < edits_.size(); ++i)
+    edits_[i]->setText(QString::fromStdString(dialog_.Texts()[i]));
 }
 
 void CalibrationDialogWidget::FocusRefused(std::optional<CalibrationField> refused) {

@@ -34,7 +34,8 @@ QIcon MakeButtonIcon(ButtonPicture picture, const QColor& ink) {
     }
     case ButtonPicture::SpectrumAnalyzer: {  // bars of a spectrum
       const double heights[] = {18, 10, 22, 6, 13};
-      for (int i = 0; i < 5; ++i) p.drawLine(QPointF(6 + 5 * i, 28), QPointF(6 + 5 * i, 28 - heights[i]));
+      for (int i = 0; i < 5; ++i)
+        p.drawLine(QPointF(6 + 5 * i, 28), QPointF(6 + 5 * i, 28 - heights[i]));
       p.drawLine(QPointF(3, 28), QPointF(29, 28));
       break;
     }

@@ -6,15 +6,15 @@
 namespace quillon::app {
 
 struct FrameState {
-  bool running = false;          // acquisition runs
-  bool restartPending = false;   // a restart after a parameter change is pending
-  bool holdsSamples = false;     // the document's sampleCount is not 0
+  bool running = false;         // acquisition runs
+  bool restartPending = false;  // a restart after a parameter change is pending
+  bool holdsSamples = false;    // the document's sampleCount is not 0
   bool scopeShown = true;
   bool spectrumShown = true;
-  bool spectrumIsAms = true;     // the spectrum type is "AMS"
+  bool spectrumIsAms = true;  // the spectrum type is "AMS"
   bool generatorShowsSignal = false;
   bool outputRunning = false;
-  int triggerPair = 1;           // 0 neither toolbar, 1 the first, 2 the second
+  int triggerPair = 1;  // 0 neither toolbar, 1 the first, 2 the second
   int scopePair = 1;
   int spectrumPair = 0;
 };

@@ -52,16 +52,17 @@ DisplayDialogWidget::DisplayDialogWidget(settings::DisplayDialog& dialog, QWidge
       ShowColours();
     });
     swatches_[i] = swatch;
-    colours->addWidget(new QLabel(QString::fromLatin1(kSwatchRows[i].label), this), static_cast<int>(i), 0);
+    colours->addWidget(new QLabel(QString::fromLatin1(kSwatchRows[i].label), this),
+                       static_cast<int>(i), 0);
     colours->addWidget(swatch, static_cast<int>(i), 1, Qt::AlignLeft);
   }
   colours->setColumnStretch(2, 1);
   controls->addLayout(colours);
 
   drawMode_ = new QButtonGroup(this);
-  for (const auto& [mode, text] :
-       {std::pair{DrawMode::AllPoints, "Display all data points"},
-        std::pair{DrawMode::OnePointPerColumn, "Display one data point per vertical raster line"}}) {
+  for (const auto& [mode, text] : {std::pair{DrawMode::AllPoints, "Display all data points"},
+                                   std::pair{DrawMode::OnePointPerColumn,
+                                             "Display one data point per vertical raster line"}}) {
     auto* button = new QRadioButton(QString::fromLatin1(text), this);
     drawMode_->addButton(button, static_cast<int>(mode));
     controls->addWidget(button);
@@ -117,7 +118,8 @@ void DisplayDialogWidget::ShowColours() {
   for (std::size_t i = 0; i < settings::kSwatchCount; ++i) {
     // A style sheet paints the whole face in the colour, whatever the style.
     const QString colour = platform::qt::ToQColor(dialog_.State().colours[i]).name();
-    swatches_[i]->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(colour));
+    swatches_[i]->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid gray;").arg(colour));
   }
 }
 

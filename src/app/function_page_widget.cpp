@@ -17,14 +17,17 @@ namespace quillon::app {
 using generator::GeneratorChannel;
 using platform::qt::ToQString;
 
-FunctionPageWidget::FunctionPageWidget(generator::GeneratorDialog& dialog, std::function<void()> changed,
-                                       QWidget* parent)
+FunctionPageWidget::FunctionPageWidget(generator::GeneratorDialog& dialog,
+                                       std::function<void()> changed, QWidget* parent)
     : QWidget(parent), dialog_(dialog), changed_(std::move(changed)) {
   using G = GeneratorChannel;
   auto& d = dialog_;
-  const std::vector<std::int32_t> hz(generator::kFrequencyChoices.begin(), generator::kFrequencyChoices.end());
-  const std::vector<std::int32_t> mv(generator::kAmplitudeChoices.begin(), generator::kAmplitudeChoices.end());
-  const std::vector<std::int32_t> deg(generator::kPhaseChoices.begin(), generator::kPhaseChoices.end());
+  const std::vector<std::int32_t> hz(generator::kFrequencyChoices.begin(),
+                                     generator::kFrequencyChoices.end());
+  const std::vector<std::int32_t> mv(generator::kAmplitudeChoices.begin(),
+                                     generator::kAmplitudeChoices.end());
+  const std::vector<std::int32_t> deg(generator::kPhaseChoices.begin(),
+                                      generator::kPhaseChoices.end());
 
   waveformA_ = MakeWaveformList(G::A);
   waveformB_ = MakeWaveformList(G::B);
@@ -34,20 +37,26 @@ FunctionPageWidget::FunctionPageWidget(generator::GeneratorDialog& dialog, std::
     dialog_.Browse();
     changed_();
   });
-  frequencyA_ = MakeBox(hz, Qt::Vertical, [&d](std::string t) { d.SetFrequencyText(G::A, std::move(t)); },
-                        [&d] { d.LeaveFrequency(G::A); }, [&d](int p) { d.MoveFrequencySlider(G::A, p); });
-  frequencyB_ = MakeBox(hz, Qt::Vertical, [&d](std::string t) { d.SetFrequencyText(G::B, std::move(t)); },
-                        [&d] { d.LeaveFrequency(G::B); }, [&d](int p) { d.MoveFrequencySlider(G::B, p); });
-  amplitudeA_ = MakeBox(mv, Qt::Vertical, [&d](std::string t) { d.SetAmplitudeText(G::A, std::move(t)); },
-                        [&d] { d.LeaveAmplitude(G::A); }, [&d](int p) { d.MoveAmplitudeSlider(G::A, p); });
-  amplitudeB_ = MakeBox(mv, Qt::Vertical, [&d](std::string t) { d.SetAmplitudeText(G::B, std::move(t)); },
-                        [&d] { d.LeaveAmplitude(G::B); }, [&d](int p) { d.MoveAmplitudeSlider(G::B, p); });
+  frequencyA_ = MakeBox(
+      hz, Qt::Vertical, [&d](std::string t) { d.SetFrequencyText(G::A, std::move(t)); },
+      [&d] { d.LeaveFrequency(G::A); }, [&d](int p) { d.MoveFrequencySlider(G::A, p); });
+  frequencyB_ = MakeBox(
+      hz, Qt::Vertical, [&d](std::string t) { d.SetFrequencyText(G::B, std::move(t)); },
+      [&d] { d.LeaveFrequency(G::B); }, [&d](int p) { d.MoveFrequencySlider(G::B, p); });
+  amplitudeA_ = MakeBox(
+      mv, Qt::Vertical, [&d](std::string t) { d.SetAmplitudeText(G::A, std::move(t)); },
+      [&d] { d.LeaveAmplitude(G::A); }, [&d](int p) { d.MoveAmplitudeSlider(G::A, p); });
+  amplitudeB_ = MakeBox(
+      mv, Qt::Vertical, [&d](std::string t) { d.SetAmplitudeText(G::B, std::move(t)); },
+      [&d] { d.LeaveAmplitude(G::B); }, [&d](int p) { d.MoveAmplitudeSlider(G::B, p); });
   // The phase is checked as it is typed; leaving it has nothing more to check.
-  phase_ = MakeBox(deg, Qt::Horizontal, [&d](std::string t) { d.SetPhaseText(std::move(t)); }, [] {},
-                   [&d](int p) { d.MovePhaseSlider(p); });
-  for (const auto& [box, name] : {std::pair{&frequencyA_, "frequencyA"}, std::pair{&frequencyB_, "frequencyB"},
-                                  std::pair{&amplitudeA_, "amplitudeA"}, std::pair{&amplitudeB_, "amplitudeB"},
-                                  std::pair{&phase_, "phase"}}) {
+  phase_ = MakeBox(
+      deg, Qt::Horizontal, [&d](std::string t) { d.SetPhaseText(std::move(t)); }, [] {},
+      [&d](int p) { d.MovePhaseSlider(p); });
+  for (const auto& [box, name] :
+       {std::pair{&frequencyA_, "frequencyA"}, std::pair{&frequencyB_, "frequencyB"},
+        std::pair{&amplitudeA_, "amplitudeA"}, std::pair{&amplitudeB_, "amplitudeB"},
+        std::pair{&phase_, "phase"}}) {
     box->combo->setObjectName(QString::fromLatin1(name));
     box->slider->setObjectName(QString::fromLatin1(name) + QStringLiteral("Slider"));
   }
@@ -95,7 +104,8 @@ FunctionPageWidget::FunctionPageWidget(generator::GeneratorDialog& dialog, std::
 
 QComboBox* FunctionPageWidget::MakeWaveformList(GeneratorChannel channel) {
   auto* list = new QComboBox(this);
-  list->setObjectName(channel == GeneratorChannel::A ? QStringLiteral("waveformA") : QStringLiteral("waveformB"));
+  list->setObjectName(channel == GeneratorChannel::A ? QStringLiteral("waveformA")
+                                                     : QStringLiteral("waveformB"));
   for (const std::string_view label : generator::kWaveformLabels) list->addItem(ToQString(label));
   connect(list, &QComboBox::activated, this, [this, channel](int index) {
     dialog_.ChooseWaveform(channel, index);
@@ -114,7 +124,8 @@ FunctionPageWidget::Box FunctionPageWidget::MakeBox(const std::vector<std::int32
   box.combo->setEditable(true);
   box.combo->setInsertPolicy(QComboBox::NoInsert);
   for (const std::int32_t v : choices) box.combo->addItem(QString::number(v));
-  connect(box.combo->lineEdit(), &QLineEdit::textEdited, this, [set](const QString& t) { set(t.toStdString()); });
+  connect(box.combo->lineEdit(), &QLineEdit::textEdited, this,
+          [set](const QString& t) { set(t.toStdString()); });
   connect(box.combo->lineEdit(), &QLineEdit::editingFinished, this, [this, leave] {
     leave();
     changed_();
@@ -139,15 +150,17 @@ void FunctionPageWidget::ShowBox(const Box& box, const generator::ValueBox& stat
   const QSignalBlocker comboBlock(box.combo);
   const QSignalBlocker editBlock(box.combo->lineEdit());
   const QSignalBlocker sliderBlock(box.slider);
-  if (box.combo->currentText() != ToQString(state.text)) box.combo->setEditText(ToQString(state.text));
+  if (box.combo->currentText() != ToQString(state.text))
+    box.combo->setEditText(ToQString(state.text));
   box.slider->setValue(state.slider);
   box.combo->setEnabled(state.enabled);
   box.slider->setEnabled(state.enabled);
 }
 
 void FunctionPageWidget::Show(const generator::FunctionPageState& page) {
-  for (const auto& [list, code, enabled] : {std::tuple{waveformA_, page.waveformA, page.enabled.waveformA},
-                                            std::tuple{waveformB_, page.waveformB, page.enabled.waveformB}}) {
+  for (const auto& [list, code, enabled] :
+       {std::tuple{waveformA_, page.waveformA, page.enabled.waveformA},
+        std::tuple{waveformB_, page.waveformB, page.enabled.waveformB}}) {
     const QSignalBlocker block(list);
     list->setCurrentIndex(code);
     list->setEnabled(enabled);

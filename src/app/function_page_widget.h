@@ -21,7 +21,8 @@ class FunctionPageWidget : public QWidget {
   Q_OBJECT
  public:
   // changed: after every action, so that all pages show the new state.
-  FunctionPageWidget(generator::GeneratorDialog& dialog, std::function<void()> changed, QWidget* parent);
+  FunctionPageWidget(generator::GeneratorDialog& dialog, std::function<void()> changed,
+                     QWidget* parent);
   void Show(const generator::FunctionPageState& page);
 
  private:

@@ -16,7 +16,8 @@ GeneratorWindow::GeneratorWindow(panel::Instrument& instrument, generator::Playb
       ui_(ui),
       scheduler_(scheduler),
       parent_(parent),
-      dialog_(instrument.generator, instrument.tones, instrument.library, instrument.calibration, ui, *this),
+      dialog_(instrument.generator, instrument.tones, instrument.library, instrument.calibration,
+              ui, *this),
       widget_(std::make_unique<GeneratorDialogWidget>(dialog_, parent)) {}
 
 GeneratorWindow::~GeneratorWindow() = default;
@@ -53,6 +54,8 @@ void GeneratorWindow::EditTones() {
   window.exec();
 }
 
-std::optional<std::uint32_t> GeneratorWindow::AskDuration() { return app::AskDuration(ui_, widget_.get()); }
+std::optional<std::uint32_t> GeneratorWindow::AskDuration() {
+  return app::AskDuration(ui_, widget_.get());
+}
 
 }  // namespace quillon::app

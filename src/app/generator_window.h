@@ -22,8 +22,8 @@ class GeneratorDialogWidget;
 
 class GeneratorWindow : public generator::GeneratorDialogHost {
  public:
-  GeneratorWindow(panel::Instrument& instrument, generator::PlaybackEngine& playback, platform::Ui& ui,
-                  platform::Scheduler& scheduler, QWidget* parent);
+  GeneratorWindow(panel::Instrument& instrument, generator::PlaybackEngine& playback,
+                  platform::Ui& ui, platform::Scheduler& scheduler, QWidget* parent);
   ~GeneratorWindow() override;
 
   // Opens the window modally; returns when it is closed.
@@ -43,7 +43,9 @@ class GeneratorWindow : public generator::GeneratorDialogHost {
   // GeneratorDialogHost
   bool OutputRunning() const override { return playback_.Running(); }
   void ToggleOutput() override { playback_.ToggleOutput(); }
-  void SaveToFile(const generator::GeneratorFileRequest& request) override { playback_.SaveToFile(request); }
+  void SaveToFile(const generator::GeneratorFileRequest& request) override {
+    playback_.SaveToFile(request);
+  }
   void EditTones() override;
   std::optional<std::uint32_t> AskDuration() override;
 

@@ -35,9 +35,9 @@ bool CLumetraApp::InitInstance() {
   // File New of an ordinary start: frame, empty document, the panes' initial
   // update.
   frame_ = std::make_unique<CMainFrame>(
-      instrument_, FrameServices{services_.scheduler, services_.ui, services_.devices,
-                                 services_.openUrl, services_.executableDirectory,
-                                 services_.programDirectory});
+      instrument_,
+      FrameServices{services_.scheduler, services_.ui, services_.devices, services_.openUrl,
+                    services_.executableDirectory, services_.programDirectory});
   document_ = std::make_unique<document::CLumetraDoc>(instrument_, *frame_);
   frame_->AttachDocument(document_.get());
   if (!document_->OnNewDocument()) return false;

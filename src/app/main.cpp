@@ -10,9 +10,9 @@
 #include "app/snapshot.h"
 #include "platform/audio/choose_sound_devices.h"
 #include "platform/program_directory.h"
-#include "platform/temporary_files.h"
 #include "platform/qt/qt_scheduler.h"
 #include "platform/qt/qt_ui.h"
+#include "platform/temporary_files.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   quillon::platform::RemoveTemporaryFilesOnSignals();
   quillon::platform::qt::QtScheduler scheduler;
   quillon::platform::qt::QtUi ui;
-  std::unique_ptr<quillon::platform::SoundDevices> devices = quillon::platform::audio::ChooseSoundDevices();
+  std::unique_ptr<quillon::platform::SoundDevices> devices =
+      quillon::platform::audio::ChooseSoundDevices();
   if (!devices) {
     std::fputs("quillon: QUILLON_AUDIO must be \"system\" or \"loopback\"\n", stderr);
     return 2;
@@ -31,9 +32,9 @@ int main(int argc, char** argv) {
   quillon::panel::Instrument instrument;
 
   const std::string exeDir = quillon::platform::ExecutableDirectory();
-  quillon::app::CLumetraApp app(
-      instrument, {scheduler, ui, *devices, quillon::app::DesktopUrlOpener(), exeDir,
-                   quillon::platform::ProgramDirectory(exeDir)});
+  quillon::app::CLumetraApp app(instrument,
+                                {scheduler, ui, *devices, quillon::app::DesktopUrlOpener(), exeDir,
+                                 quillon::platform::ProgramDirectory(exeDir)});
   if (!app.InitInstance()) return 1;
   ui.SetParent(app.MainFrame());
   quillon::app::ArmSnapshotFromEnvironment(app, scheduler);

@@ -13,10 +13,10 @@
 #include "app/command_icons.h"
 #include "app/command_ids.h"
 #include "app/generator_window.h"
-#include "app/scope_pane.h"
-#include "app/spectrum_pane.h"
 #include "app/parameter_handlers.h"
 #include "app/parameter_toolbars_widget.h"
+#include "app/scope_pane.h"
+#include "app/spectrum_pane.h"
 #include "document/document_template.h"
 #include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
@@ -69,14 +69,17 @@ void CMainFrame::CreateSplitter() {
   splitter_->setChildrenCollapsible(true);
   // What a pane posts (its commands among them) reaches the frame through
   // the event loop.
-  const auto post = [this](platform::Scheduler::Task task) { services_.scheduler.Post(std::move(task)); };
+  const auto post = [this](platform::Scheduler::Task task) {
+    services_.scheduler.Post(std::move(task));
+  };
   const auto run = [this](int commandId) { OnCommand(commandId); };
-  scopeView_ = new ScopePane(instrument_, toolbars_, services_.ui, post, run,
-                             [this] { ShowFirstScopeToolbar(); }, splitter_);
+  scopeView_ = new ScopePane(
+      instrument_, toolbars_, services_.ui, post, run, [this] { ShowFirstScopeToolbar(); },
+      splitter_);
   scopeView_->setObjectName(QStringLiteral("scopePane"));
-  spectrumView_ = new SpectrumPane(instrument_, toolbars_, services_.ui, post, run,
-                                   [this] { ShowFirstSpectrumToolbar(); },
-                                   [this] { return spectrumShown_; }, splitter_);
+  spectrumView_ = new SpectrumPane(
+      instrument_, toolbars_, services_.ui, post, run, [this] { ShowFirstSpectrumToolbar(); },
+      [this] { return spectrumShown_; }, splitter_);
   spectrumView_->setObjectName(QStringLiteral("spectrumPane"));
   splitter_->addWidget(scopeView_);
   splitter_->addWidget(spectrumView_);
@@ -117,16 +120,20 @@ void CMainFrame::CreateCommandBar() {
   AddCommand(setting, cmd::kSpectrumXScale, QStringLiteral("Spectrum Analyzer &X Scale..."));
   AddCommand(setting, cmd::kSpectrumYScale, QStringLiteral("Spectrum Analyzer &Y Scale..."));
   setting->addSeparator();
-  AddCommand(setting, cmd::kTriggerPair, QStringLiteral("&Trigger/Sampling Parameters"))->setCheckable(true);
-  AddCommand(setting, cmd::kScopePair, QStringLiteral("&Oscilloscope Parameters"))->setCheckable(true);
-  AddCommand(setting, cmd::kSpectrumPair, QStringLiteral("Spectrum &Analyzer Parameters"))->setCheckable(true);
+  AddCommand(setting, cmd::kTriggerPair, QStringLiteral("&Trigger/Sampling Parameters"))
+      ->setCheckable(true);
+  AddCommand(setting, cmd::kScopePair, QStringLiteral("&Oscilloscope Parameters"))
+      ->setCheckable(true);
+  AddCommand(setting, cmd::kSpectrumPair, QStringLiteral("Spectrum &Analyzer Parameters"))
+      ->setCheckable(true);
   setting->addSeparator();
   AddCommand(setting, cmd::kSavePanelAsDefault, QStringLiteral("Save Panel Setting as De&fault"));
   AddCommand(setting, cmd::kSavePanel, QStringLiteral("Save &Panel Setting..."));
   AddCommand(setting, cmd::kLoadPanel, QStringLiteral("&Load Panel Setting..."));
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  AddCommand(help, cmd::kHelpTopic, QStringLiteral("&Help Topic"))->setShortcut(QKeySequence::HelpContents);
+  AddCommand(help, cmd::kHelpTopic, QStringLiteral("&Help Topic"))
+      ->setShortcut(QKeySequence::HelpContents);
   AddCommand(help, cmd::kAbout, QStringLiteral("&About Quillon..."));
 
   commandBar_ = new QToolBar(QStringLiteral("Command bar"), this);
@@ -140,10 +147,11 @@ void CMainFrame::CreateCommandBar() {
     ButtonPicture picture;
     const char* tip;
   };
-  for (const Button& b : {Button{cmd::kRunStop, ButtonPicture::RunStopInput, "Run/Stop monitoring input"},
-                          Button{cmd::kScopePane, ButtonPicture::Oscilloscope, "Oscilloscope"},
-                          Button{cmd::kSpectrumPane, ButtonPicture::SpectrumAnalyzer, "Spectrum Analyzer"},
-                          Button{cmd::kRunStopOutput, ButtonPicture::RunStopOutput, "Run/Stop output"}}) {
+  for (const Button& b :
+       {Button{cmd::kRunStop, ButtonPicture::RunStopInput, "Run/Stop monitoring input"},
+        Button{cmd::kScopePane, ButtonPicture::Oscilloscope, "Oscilloscope"},
+        Button{cmd::kSpectrumPane, ButtonPicture::SpectrumAnalyzer, "Spectrum Analyzer"},
+        Button{cmd::kRunStopOutput, ButtonPicture::RunStopOutput, "Run/Stop output"}}) {
     QAction* action = AddCommand(commandBar_, b.id, QString::fromUtf8(b.tip));
     action->setCheckable(true);
     action->setIcon(MakeButtonIcon(b.picture, ink));
@@ -154,7 +162,8 @@ void CMainFrame::CreateCommandBar() {
 }
 
 void CMainFrame::CreateParameterToolbars() {
-  toolbars_.Create(instrument_.panel, instrument_.display, instrument_.trigger, instrument_.sampling);
+  toolbars_.Create(instrument_.panel, instrument_.display, instrument_.trigger,
+                   instrument_.sampling);
   toolbarWidgets_ = std::make_unique<ParameterToolbarsWidget>(
       toolbars_, this, [this](int commandId) { OnCommand(commandId); });
   for (int i = 0; i < panel::kToolbarCount; ++i) {
@@ -192,23 +201,43 @@ void CMainFrame::OnCommand(int commandId) {
     case cmd::kDisplay: OnDisplay(); break;
     case cmd::kCalibration: OnCalibration(); break;
     case cmd::kSignalGenerator: OnSignalGenerator(); break;
-    case cmd::kSpectrumXScale: spectrum::OnSpectrumXScale(spectrumView_->Context(), axisDialogs_); break;
-    case cmd::kSpectrumYScale: spectrum::OnSpectrumYScale(spectrumView_->Context(), axisDialogs_); break;
+    case cmd::kSpectrumXScale:
+      spectrum::OnSpectrumXScale(spectrumView_->Context(), axisDialogs_);
+      break;
+    case cmd::kSpectrumYScale:
+      spectrum::OnSpectrumYScale(spectrumView_->Context(), axisDialogs_);
+      break;
     case cmd::kHelpTopic: OnHelp(); break;
     case cmd::kAbout: OnAbout(); break;
     case cmd::kRunStop: RunStop(); break;
     case cmd::kRunStopOutput: playback_->ToggleOutput(); break;
     case cmd::kScopePane: OnScopePane(); break;
     case cmd::kSpectrumPane: OnSpectrumPane(); break;
-    case cmd::kTriggerPair: TogglePair(triggerPairShown_, ToolbarId::Trigger, ToolbarId::Sampling); break;
+    case cmd::kTriggerPair:
+      TogglePair(triggerPairShown_, ToolbarId::Trigger, ToolbarId::Sampling);
+      break;
     case cmd::kScopePair: TogglePair(scopePairShown_, ToolbarId::Scope1, ToolbarId::Scope2); break;
-    case cmd::kSpectrumPair: TogglePair(spectrumPairShown_, ToolbarId::Spectrum1, ToolbarId::Spectrum2); break;
-    case panel::ids::kShowSampling: SwitchPair(triggerPairShown_, ToolbarId::Trigger, ToolbarId::Sampling, 2); break;
-    case panel::ids::kShowTrigger: SwitchPair(triggerPairShown_, ToolbarId::Sampling, ToolbarId::Trigger, 1); break;
-    case panel::ids::kShowScope2: SwitchPair(scopePairShown_, ToolbarId::Scope1, ToolbarId::Scope2, 2); break;
-    case panel::ids::kShowScope1: SwitchPair(scopePairShown_, ToolbarId::Scope2, ToolbarId::Scope1, 1); break;
-    case panel::ids::kShowSpectrum2: SwitchPair(spectrumPairShown_, ToolbarId::Spectrum1, ToolbarId::Spectrum2, 2); break;
-    case panel::ids::kShowSpectrum1: SwitchPair(spectrumPairShown_, ToolbarId::Spectrum2, ToolbarId::Spectrum1, 1); break;
+    case cmd::kSpectrumPair:
+      TogglePair(spectrumPairShown_, ToolbarId::Spectrum1, ToolbarId::Spectrum2);
+      break;
+    case panel::ids::kShowSampling:
+      SwitchPair(triggerPairShown_, ToolbarId::Trigger, ToolbarId::Sampling, 2);
+      break;
+    case panel::ids::kShowTrigger:
+      SwitchPair(triggerPairShown_, ToolbarId::Sampling, ToolbarId::Trigger, 1);
+      break;
+    case panel::ids::kShowScope2:
+      SwitchPair(scopePairShown_, ToolbarId::Scope1, ToolbarId::Scope2, 2);
+      break;
+    case panel::ids::kShowScope1:
+      SwitchPair(scopePairShown_, ToolbarId::Scope2, ToolbarId::Scope1, 1);
+      break;
+    case panel::ids::kShowSpectrum2:
+      SwitchPair(spectrumPairShown_, ToolbarId::Spectrum1, ToolbarId::Spectrum2, 2);
+      break;
+    case panel::ids::kShowSpectrum1:
+      SwitchPair(spectrumPairShown_, ToolbarId::Spectrum2, ToolbarId::Spectrum1, 1);
+      break;
     default: break;
   }
   UpdateCommandUi();
@@ -230,7 +259,9 @@ FrameState CMainFrame::State() const {
   return s;
 }
 
-bool CMainFrame::GeneratorShowsSignal() const { return playback_ != nullptr && playback_->DisplayActive(); }
+bool CMainFrame::GeneratorShowsSignal() const {
+  return playback_ != nullptr && playback_->DisplayActive();
+}
 
 void CMainFrame::UpdateCommandUi() {
   UpdateTitle();
@@ -433,7 +464,9 @@ void CMainFrame::OnSelectionChange(int controlId) {
 }
 
 void CMainFrame::OnTextChange(int controlId) { handlers_->OnTextChange(controlId); }
-void CMainFrame::OnFocusChange(int controlId, bool gained) { handlers_->OnFocusChange(controlId, gained); }
+void CMainFrame::OnFocusChange(int controlId, bool gained) {
+  handlers_->OnFocusChange(controlId, gained);
+}
 
 // --- settings, help, about -------------------------------------------------
 

@@ -227,8 +227,8 @@ class CMainFrame : public QMainWindow,
   // The Display and Calibration dialogs' logic lives as long as the frame.
   settings::DisplayDialog displayDialog_{instrument_.display, instrument_.calibration, services_.ui,
                                          services_.programDirectory, [this] { DisplayChanged(); }};
-  settings::CalibrationDialog calibrationDialog_{instrument_.calibration, instrument_.display, services_.ui,
-                                                 services_.programDirectory};
+  settings::CalibrationDialog calibrationDialog_{instrument_.calibration, instrument_.display,
+                                                 services_.ui, services_.programDirectory};
 };
 
 }  // namespace quillon::app

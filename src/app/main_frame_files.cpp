@@ -34,7 +34,8 @@ void CMainFrame::LoadFilesAtCreation() {
   if (generator.waveformIndexA == generator::kMultiTones) {
     error = generator::ReadToneFile(dir + kDefaultToneFile, instrument_.tones, generator);
   } else if (generator.waveformIndexA == generator::kWFLibrary) {
-    error = generator::LoadWaveformLibrary(generator.sourceFileName, instrument_.library, generator);
+    error =
+        generator::LoadWaveformLibrary(generator.sourceFileName, instrument_.library, generator);
   }
   if (error) services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Warning);
 }
@@ -42,7 +43,8 @@ void CMainFrame::LoadFilesAtCreation() {
 // --- the document ----------------------------------------------------------
 
 void CMainFrame::OnFileOpen() {
-  const auto path = services_.ui.OpenFileName(document::kDocumentFilter, document::kDocumentExtension);
+  const auto path =
+      services_.ui.OpenFileName(document::kDocumentFilter, document::kDocumentExtension);
   if (!path) return;
   if (!document_->SaveModified(services_.ui, [this] { return OnFileSave(); })) return;
   OpenDocument(*path);
@@ -79,8 +81,8 @@ bool CMainFrame::OnFileSave() {
 }
 
 bool CMainFrame::OnFileSaveAs() {
-  const auto path = services_.ui.SaveFileName(document::kDocumentFilter, document::kDocumentExtension,
-                                              document_->PathName());
+  const auto path = services_.ui.SaveFileName(document::kDocumentFilter,
+                                              document::kDocumentExtension, document_->PathName());
   return path && SaveDocumentTo(*path);
 }
 
@@ -113,7 +115,8 @@ void CMainFrame::OnSpectrumExport() {
     services_.ui.Standard(platform::StandardMessage::OutOfMemory);
     return;
   }
-  if (auto error = spectrum::ExportSpectrum(scope::ExportFileName(*chosen), *document_, view.Analysis())) {
+  if (auto error =
+          spectrum::ExportSpectrum(scope::ExportFileName(*chosen), *document_, view.Analysis())) {
     services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
   }
 }

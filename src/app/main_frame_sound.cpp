@@ -7,9 +7,9 @@
 #include "app/command_ids.h"
 #include "app/generator_window.h"
 #include "app/main_frame.h"
+#include "app/parameter_handlers.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
-#include "app/parameter_handlers.h"
 #include "document/generator_display.h"
 #include "document/lumetra_doc.h"
 #include "generator/output_underflows.h"
@@ -24,13 +24,13 @@ void CMainFrame::CreateSoundEngines() {
   soundDeviceName_ = services_.devices.Name();
   capture_ = std::make_unique<acquisition::CaptureEngine>(
       instrument_, *this,
-      acquisition::CaptureEngine::Services{services_.scheduler, services_.ui, services_.devices,
-                                           this, {}});
+      acquisition::CaptureEngine::Services{
+          services_.scheduler, services_.ui, services_.devices, this, {}});
   playback_ = std::make_unique<generator::PlaybackEngine>(
       services_.scheduler, this, services_.ui, services_.devices.Output(), *this,
       instrument_.generator, instrument_.tones, instrument_.library, instrument_.calibration);
-  generatorWindow_ =
-      std::make_unique<GeneratorWindow>(instrument_, *playback_, services_.ui, services_.scheduler, this);
+  generatorWindow_ = std::make_unique<GeneratorWindow>(instrument_, *playback_, services_.ui,
+                                                       services_.scheduler, this);
   scopeView_->SetDrawnCallback([this] { capture_->ViewDrawn(acquisition::View::Scope); });
   spectrumView_->SetDrawnCallback([this] { capture_->ViewDrawn(acquisition::View::Spectrum); });
 }
@@ -77,9 +77,13 @@ void CMainFrame::CreateParameterHandlers() {
   hooks.updateScopeControls = [this] { scope::UpdateScopeControls(scopeView_->Context()); };
   hooks.scopeTypeChanged = [this] { scope::OnScopeTypeChanged(scopeView_->Context()); };
   hooks.updateControlEnabling = [this] { UpdateControlEnabling(); };
-  hooks.updateSpectrumControls = [this] { spectrum::ApplySpectrumEnableRules(spectrumView_->Context()); };
+  hooks.updateSpectrumControls = [this] {
+    spectrum::ApplySpectrumEnableRules(spectrumView_->Context());
+  };
   hooks.spectrumTypeChanged = [this] { spectrum::OnSpectrumTypeChanged(spectrumView_->Context()); };
-  hooks.spectrumSettingsChanged = [this](int) { spectrum::ApplySpectrumSettings(spectrumView_->Context()); };
+  hooks.spectrumSettingsChanged = [this](int) {
+    spectrum::ApplySpectrumSettings(spectrumView_->Context());
+  };
   handlers_ = std::make_unique<ParameterHandlers>(toolbars_, instrument_, std::move(hooks));
 }
 
@@ -138,7 +142,9 @@ void CMainFrame::OnSignalGenerator() {
   UpdateCommandUi();
 }
 
-bool CMainFrame::DialogOpen() const { return generatorWindow_ != nullptr && generatorWindow_->IsOpen(); }
+bool CMainFrame::DialogOpen() const {
+  return generatorWindow_ != nullptr && generatorWindow_->IsOpen();
+}
 void CMainFrame::ApplyDialogPages() { generatorWindow_->ApplyPages(); }
 void CMainFrame::RefreshDialogControls() { generatorWindow_->ShowSettings(); }
 // The caption follows the output's state, as every other control does.

@@ -36,7 +36,8 @@ MultitoneEditorDialog::MultitoneEditorDialog(generator::MultitoneEditor& editor,
   frequency_->setObjectName(QStringLiteral("toneFrequency"));
   frequency_->setEditable(true);
   frequency_->setInsertPolicy(QComboBox::NoInsert);
-  for (const std::int32_t hz : generator::kFrequencyChoices) frequency_->addItem(QString::number(hz));
+  for (const std::int32_t hz : generator::kFrequencyChoices)
+    frequency_->addItem(QString::number(hz));
   connect(frequency_->lineEdit(), &QLineEdit::textEdited, this,
           [this](const QString& t) { editor_.SetFrequencyText(t.toStdString()); });
   connect(frequency_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
@@ -53,7 +54,8 @@ MultitoneEditorDialog::MultitoneEditorDialog(generator::MultitoneEditor& editor,
   amplitude_->setObjectName(QStringLiteral("toneAmplitude"));
   amplitude_->setEditable(true);
   amplitude_->setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string& r : generator::kRelativeAmplitudeChoices) amplitude_->addItem(QString::fromStdString(r));
+  for (const std::string& r : generator::kRelativeAmplitudeChoices)
+    amplitude_->addItem(QString::fromStdString(r));
   const auto amplitude = [this](const QString& t) {
     editor_.SetAmplitudeText(t.toStdString());
     Sync();
@@ -97,7 +99,8 @@ MultitoneEditorDialog::MultitoneEditorDialog(generator::MultitoneEditor& editor,
   Sync();
 }
 
-MultitoneEditorDialog::Channel MultitoneEditorDialog::MakeChannel(GeneratorChannel channel, const char* name) {
+MultitoneEditorDialog::Channel MultitoneEditorDialog::MakeChannel(GeneratorChannel channel,
+                                                                  const char* name) {
   Channel c;
   c.list = new QListWidget(this);
   c.list->setObjectName(QStringLiteral("tones") + QString::fromLatin1(name));
@@ -129,7 +132,8 @@ bool MultitoneEditorDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void MultitoneEditorDialog::ShowChannel(const Channel& widgets, const generator::MultitoneEditor::ToneListBox& box) {
+void MultitoneEditorDialog::ShowChannel(const Channel& widgets,
+                                        const generator::MultitoneEditor::ToneListBox& box) {
   const QSignalBlocker block(widgets.list);
   widgets.list->clear();
   for (const std::string& line : box.lines) widgets.list->addItem(QString::fromStdString(line));
@@ -143,11 +147,12 @@ void MultitoneEditorDialog::Sync() {
     const QSignalBlocker block(waveform_);
     waveform_->setCurrentIndex(waveform_->findData(editor_.Waveform()));
   }
-  for (const auto& [combo, text] :
-       {std::pair{frequency_, editor_.FrequencyText()}, std::pair{amplitude_, editor_.AmplitudeText()}}) {
+  for (const auto& [combo, text] : {std::pair{frequency_, editor_.FrequencyText()},
+                                    std::pair{amplitude_, editor_.AmplitudeText()}}) {
     const QSignalBlocker block(combo);
     const QSignalBlocker blockEdit(combo->lineEdit());
-    if (combo->currentText().toStdString() != text) combo->setEditText(QString::fromStdString(text));
+    if (combo->currentText().toStdString() != text)
+      combo->setEditText(QString::fromStdString(text));
   }
   frequency_->setEnabled(editor_.FrequencyEnabled());
   ShowChannel(a_, editor_.List(GeneratorChannel::A));

@@ -40,9 +40,7 @@ document::CLumetraDoc* ParameterHandlers::Document() const {
 
 void ParameterHandlers::OnSelectionChange(int controlId) {
   switch (controlId) {
-    case ids::kTriggerMode:
-      OnTriggerMode();
-      break;
+    case ids::kTriggerMode: OnTriggerMode(); break;
     case ids::kTriggerSource:
       instrument_.trigger.source = toolbars_.Control(controlId).selection;
       RestartAndRefresh();
@@ -52,34 +50,18 @@ void ParameterHandlers::OnSelectionChange(int controlId) {
           panel::SelectedValue(toolbars_, instrument_.panel, ids::kTriggerEdge);
       RestartAndRefresh();
       break;
-    case ids::kSamplingChannels:
-      OnChannels();
-      break;
-    case ids::kSamplingFrequency:
-      OnSamplingFrequency();
-      break;
-    case ids::kSamplingResolution:
-      OnResolution();
-      break;
-    case ids::kRecordLength:
-      OnRecordLength(/*typed=*/false);
-      break;
-    case ids::kScopeXRange:
-      OnScopeXRange();
-      break;
+    case ids::kSamplingChannels: OnChannels(); break;
+    case ids::kSamplingFrequency: OnSamplingFrequency(); break;
+    case ids::kSamplingResolution: OnResolution(); break;
+    case ids::kRecordLength: OnRecordLength(/*typed=*/false); break;
+    case ids::kScopeXRange: OnScopeXRange(); break;
     case ids::kScopeARange:
     case ids::kScopeXMultiplier:
     case ids::kScopeAMultiplier:
     case ids::kScopeBRange:
-    case ids::kScopeBMultiplier:
-      Call(hooks_.scopeTakesRanges);
-      break;
-    case ids::kScopeType:
-      Call(hooks_.scopeTypeChanged);
-      break;
-    case ids::kSpectrumType:
-      Call(hooks_.spectrumTypeChanged);
-      break;
+    case ids::kScopeBMultiplier: Call(hooks_.scopeTakesRanges); break;
+    case ids::kScopeType: Call(hooks_.scopeTypeChanged); break;
+    case ids::kSpectrumType: Call(hooks_.spectrumTypeChanged); break;
     case ids::kSpectrumXRange:
     case ids::kSpectrumARange:
     case ids::kSpectrumBRange:
@@ -87,27 +69,17 @@ void ParameterHandlers::OnSelectionChange(int controlId) {
     case ids::kSpectrumAMultiplier:
     case ids::kSpectrumXMultiplier:
     case ids::kFftPoints:
-    case ids::kWindowFunction:
-      Call(hooks_.spectrumSettingsChanged, controlId);
-      break;
-    default:
-      break;
+    case ids::kWindowFunction: Call(hooks_.spectrumSettingsChanged, controlId); break;
+    default: break;
   }
 }
 
 void ParameterHandlers::OnTextChange(int controlId) {
   switch (controlId) {
-    case ids::kTriggerLevel:
-      OnLevelText();
-      break;
-    case ids::kTriggerDelay:
-      OnDelayText();
-      break;
-    case ids::kRecordLength:
-      OnRecordLength(/*typed=*/true);
-      break;
-    default:
-      break;
+    case ids::kTriggerLevel: OnLevelText(); break;
+    case ids::kTriggerDelay: OnDelayText(); break;
+    case ids::kRecordLength: OnRecordLength(/*typed=*/true); break;
+    default: break;
   }
 }
 

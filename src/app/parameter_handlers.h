@@ -26,10 +26,10 @@ class ParameterHandlers : public panel::ControlHandler {
     // The oscilloscope view's X range code, to tell a real change of the
     // X range list from a repeated selection.
     std::function<std::uint16_t()> scopeXRangeCode;
-    std::function<void()> scopeTakesRanges;     // ApplyScopeScales
-    std::function<void()> updateScopeControls;  // after a channel change
+    std::function<void()> scopeTakesRanges;        // ApplyScopeScales
+    std::function<void()> updateScopeControls;     // after a channel change
     std::function<void()> updateSpectrumControls;  // the spectrum's enable rules, likewise
-    std::function<void()> scopeTypeChanged;     // OnScopeTypeChanged
+    std::function<void()> scopeTypeChanged;        // OnScopeTypeChanged
     std::function<void()> updateControlEnabling;
     std::function<void()> spectrumTypeChanged;  // refills the type-dependent lists
     std::function<void(int controlId)> spectrumSettingsChanged;

@@ -14,7 +14,8 @@ namespace quillon::app {
 class SamplingPageWidget : public QWidget {
   Q_OBJECT
  public:
-  SamplingPageWidget(generator::GeneratorDialog& dialog, std::function<void()> changed, QWidget* parent);
+  SamplingPageWidget(generator::GeneratorDialog& dialog, std::function<void()> changed,
+                     QWidget* parent);
   void Show(const generator::SamplingPageState& page);
 
  private:

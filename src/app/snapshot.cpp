@@ -12,9 +12,9 @@
 
 #include "app/lumetra_app.h"
 #include "app/main_frame.h"
+#include "app/parameter_toolbars_widget.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
-#include "app/parameter_toolbars_widget.h"
 
 namespace quillon::app {
 namespace {
@@ -83,9 +83,8 @@ void ArmSnapshotFromEnvironment(CLumetraApp& app, platform::Scheduler& scheduler
   scheduler.SetTimer(&kOwner, 1, 100, [&app, &scheduler, png] {
     if (app.Splash() != nullptr || !app.MainFrame()->isVisible()) return;
     scheduler.KillTimer(&kOwner, 1);
-    scheduler.SingleShot(300, [&app, png] {
-      QCoreApplication::exit(WriteSnapshot(app, png) ? 0 : 3);
-    });
+    scheduler.SingleShot(300,
+                         [&app, png] { QCoreApplication::exit(WriteSnapshot(app, png) ? 0 : 3); });
   });
 }
 

@@ -13,7 +13,8 @@ namespace {
 // A dialog with a column of controls above "OK" and "Cancel".
 class AxisDialog : public QDialog {
  public:
-  AxisDialog(const char* caption, QWidget* parent) : QDialog(parent), layout_(new QVBoxLayout(this)) {
+  AxisDialog(const char* caption, QWidget* parent)
+      : QDialog(parent), layout_(new QVBoxLayout(this)) {
     setWindowTitle(QString::fromUtf8(caption));
   }
 

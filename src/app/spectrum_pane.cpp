@@ -25,7 +25,9 @@ void SpectrumPane::OnInitialUpdate() {
   update();
 }
 
-std::string SpectrumPane::Title() const { return spectrum::SpectrumTitle(view_.Settings(), nullptr); }
+std::string SpectrumPane::Title() const {
+  return spectrum::SpectrumTitle(view_.Settings(), nullptr);
+}
 
 void SpectrumPane::Draw(platform::Canvas& canvas) { view_.OnDraw(canvas); }
 

@@ -53,7 +53,8 @@ void CSplashDlg::paintEvent(QPaintEvent*) {
   title.setPixelSize(std::max(10, height() / 3));
   painter.setFont(title);
   painter.setPen(Qt::white);
-  painter.drawText(rect().adjusted(0, 0, 0, -height() / 4), Qt::AlignCenter, QStringLiteral("Quillon"));
+  painter.drawText(rect().adjusted(0, 0, 0, -height() / 4), Qt::AlignCenter,
+                   QStringLiteral("Quillon"));
 }
 
 }  // namespace quillon::app

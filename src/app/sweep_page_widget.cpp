@@ -93,8 +93,10 @@ void SweepPageWidget::Show(const generator::SweepPageState& page) {
   logA_->setChecked(!page.linearA);
   linearB_->setChecked(page.linearB);
   logB_->setChecked(!page.linearB);
-  for (QWidget* w : {static_cast<QWidget*>(linearA_), static_cast<QWidget*>(logA_)}) w->setEnabled(page.enabled.a);
-  for (QWidget* w : {static_cast<QWidget*>(linearB_), static_cast<QWidget*>(logB_)}) w->setEnabled(page.enabled.b);
+  for (QWidget* w : {static_cast<QWidget*>(linearA_), static_cast<QWidget*>(logA_)})
+    w->setEnabled(page.enabled.a);
+  for (QWidget* w : {static_cast<QWidget*>(linearB_), static_cast<QWidget*>(logB_)})
+    w->setEnabled(page.enabled.b);
   for (QLabel* l : {startLabel_, endLabel_, durationLabel_}) l->setEnabled(page.enabled.common);
 }
 

@@ -16,7 +16,8 @@ namespace quillon::app {
 class SweepPageWidget : public QWidget {
   Q_OBJECT
  public:
-  SweepPageWidget(generator::GeneratorDialog& dialog, std::function<void()> changed, QWidget* parent);
+  SweepPageWidget(generator::GeneratorDialog& dialog, std::function<void()> changed,
+                  QWidget* parent);
   void Show(const generator::SweepPageState& page);
 
  private:

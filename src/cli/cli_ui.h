@@ -14,10 +14,12 @@ class CliUi : public platform::Ui {
  public:
   platform::Answer Message(std::string_view text, platform::Buttons buttons,
                            platform::Icon icon) override;
-  std::optional<std::string> OpenFileName(std::string_view, std::string_view, std::string_view) override {
+  std::optional<std::string> OpenFileName(std::string_view, std::string_view,
+                                          std::string_view) override {
     return std::nullopt;
   }
-  std::optional<std::string> SaveFileName(std::string_view, std::string_view, std::string_view) override {
+  std::optional<std::string> SaveFileName(std::string_view, std::string_view,
+                                          std::string_view) override {
     return std::nullopt;
   }
   std::optional<ChosenFile> SaveFileNameOfType(std::string_view, std::string_view) override {

@@ -44,14 +44,18 @@ int RunAnalyze(const Arguments& args) {
   int type = tables[panel::TableId::SpectrumTypeTable].current;
   int window = tables[panel::TableId::WindowFunction].current;
   int points = tables[panel::TableId::FftPoints].CurrentValue();
-  if (auto v = args.Value("--type")) type = ListIndex(tables[panel::TableId::SpectrumTypeTable], "--type", *v);
-  if (auto v = args.Value("--window")) window = ListIndex(tables[panel::TableId::WindowFunction], "--window", *v);
+  if (auto v = args.Value("--type"))
+    type = ListIndex(tables[panel::TableId::SpectrumTypeTable], "--type", *v);
+  if (auto v = args.Value("--window"))
+    window = ListIndex(tables[panel::TableId::WindowFunction], "--window", *v);
   if (auto v = args.Value("--fft")) {
     const auto& fft = tables[panel::TableId::FftPoints];
     points = fft.values[static_cast<std::size_t>(ListIndex(fft, "--fft", *v))];
   }
-  const std::uint8_t mask = args.Has("--channels") ? ChannelMask(*args.Value("--channels")) : doc.channelMask;
-  const bool removeDc = args.Has("--dc") ? OnOff(*args.Value("--dc")) : instrument.display.removeDcInSpectrum;
+  const std::uint8_t mask =
+      args.Has("--channels") ? ChannelMask(*args.Value("--channels")) : doc.channelMask;
+  const bool removeDc =
+      args.Has("--dc") ? OnOff(*args.Value("--dc")) : instrument.display.removeDcInSpectrum;
 
   const auto settings = spectrum::SettingsForNewDocument(type, mask, points, window, removeDc);
   spectrum::SpectrumAnalysis analysis;

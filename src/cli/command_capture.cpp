@@ -85,8 +85,10 @@ void ShowProgress(long done, long total) {
 
 int RunCapture(const Arguments& args) {
   const auto out = args.Value("-o");
-  if (!args.Positional().empty() || !out || out->empty()) throw UsageError("capture takes -o OUT.wav");
-  std::vector<std::string> allowed = {"-o", "--device", "--records", "--timeout", "--panel", "--config"};
+  if (!args.Positional().empty() || !out || out->empty())
+    throw UsageError("capture takes -o OUT.wav");
+  std::vector<std::string> allowed = {"-o",        "--device", "--records",
+                                      "--timeout", "--panel",  "--config"};
   for (const auto* names : {&SamplingOptionNames(), &GeneratorOptionNames()}) {
     allowed.insert(allowed.end(), names->begin(), names->end());
   }
@@ -103,8 +105,9 @@ int RunCapture(const Arguments& args) {
   // next buffer) and ten seconds more: 500 000 points at 96 kHz take 5.2 s
   // before the first can arrive.
   const panel::ValueTables& tables = instrument.panel.tables;
-  const double recordSeconds = static_cast<double>(tables[panel::TableId::RecordLength].current) /
-                               std::max(1, tables[panel::TableId::SamplingFrequency].CurrentValue());
+  const double recordSeconds =
+      static_cast<double>(tables[panel::TableId::RecordLength].current) /
+      std::max(1, tables[panel::TableId::SamplingFrequency].CurrentValue());
   const long timeoutMs = args.Has("--timeout")
                              ? Whole(args, "--timeout", 10, 1) * 1000
                              : 10'000 + static_cast<long>(std::ceil(2 * recordSeconds)) * 1000;
@@ -112,8 +115,8 @@ int RunCapture(const Arguments& args) {
   SoundSession session(args.Value("--device"));
   CliUi ui;
   CaptureFrame frame(instrument);
-  acquisition::CaptureEngine engine(
-      instrument, frame, {session.Scheduler(), ui, session.Devices(), &frame, {}});
+  acquisition::CaptureEngine engine(instrument, frame,
+                                    {session.Scheduler(), ui, session.Devices(), &frame, {}});
   std::optional<PlaybackSession> playback;
   if (session.Loopback()) playback.emplace(session, ui, instrument);
 
@@ -141,8 +144,10 @@ int RunCapture(const Arguments& args) {
   if (engine.Running()) engine.RunStop();
   playback.reset();
 
-  if (frame.dropped > 0) std::fprintf(stderr, "%s\n", acquisition::DroppedRecordsText(frame.dropped).c_str());
-  if (frame.outOfMemory) throw CliError(platform::StandardText(platform::StandardMessage::OutOfMemory));
+  if (frame.dropped > 0)
+    std::fprintf(stderr, "%s\n", acquisition::DroppedRecordsText(frame.dropped).c_str());
+  if (frame.outOfMemory)
+    throw CliError(platform::StandardText(platform::StandardMessage::OutOfMemory));
   ui.ThrowIfAny();
   if (written && !written->empty()) throw CliError(*written);
   if (written) return 0;

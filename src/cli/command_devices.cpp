@@ -38,7 +38,8 @@ int RunDevices(const Arguments& args) {
   const platform::audio::SystemSoundDevices system;
   const auto devices = system.List();
   if (devices.empty()) {
-    throw CliError("No sound system answers: no PulseAudio server is running and ALSA has no device.");
+    throw CliError(
+        "No sound system answers: no PulseAudio server is running and ALSA has no device.");
   }
   for (const auto& device : devices) std::printf("%s\n", DeviceLine(device).c_str());
   return 0;

@@ -80,8 +80,8 @@ int RunGenerate(const Arguments& args) {
     settings.sweepDuration = 1;
   }
 
-  const auto type = args.Has("--text") || EndsWithTxt(*out) ? GeneratorFileType::Text
-                                                            : GeneratorFileType::Wav;
+  const auto type =
+      args.Has("--text") || EndsWithTxt(*out) ? GeneratorFileType::Text : GeneratorFileType::Wav;
   const generator::GeneratorFileRequest request{generator::GeneratorFileName(*out, type), type,
                                                 Seconds(args)};
   generator::PlaybackState run;

@@ -3,8 +3,8 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
-#include "cli/key_value.h"
 #include "cli/instrument_setup.h"
+#include "cli/key_value.h"
 #include "panel/panel_file.h"
 
 namespace quillon::cli {

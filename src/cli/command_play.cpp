@@ -34,7 +34,8 @@ int RunPlay(const Arguments& args) {
     }
   }
   const auto device = args.Value("--device");
-  if (device && device->rfind("file:", 0) == 0) throw UsageError("play takes --device system or loopback");
+  if (device && device->rfind("file:", 0) == 0)
+    throw UsageError("play takes --device system or loopback");
 
   panel::Instrument instrument;
   SetUpInstrument(args, instrument);

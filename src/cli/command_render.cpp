@@ -62,7 +62,8 @@ int RunRender(const Arguments& args) {
   }
   const auto scopeOut = Output(args, "--scope");
   const auto spectrumOut = Output(args, "--spectrum");
-  if (!scopeOut && !spectrumOut) throw UsageError("render takes --scope OUT.png, --spectrum OUT.png or both");
+  if (!scopeOut && !spectrumOut)
+    throw UsageError("render takes --scope OUT.png, --spectrum OUT.png or both");
   RequirePicture(args, ScopeOptionNames(), scopeOut.has_value(), "--scope");
   RequirePicture(args, SpectrumOptionNames(), spectrumOut.has_value(), "--spectrum");
   const platform::Size size = PictureSize(args);

@@ -43,9 +43,9 @@ Sweep ParseSweep(const std::string& option, const std::string& text) {
   const auto second = text.find(':', first + 1);
   Sweep sweep;
   sweep.start = Integer(option, text.substr(0, first));
-  sweep.end = Integer(option, text.substr(first + 1, second == std::string::npos
-                                                          ? std::string::npos
-                                                          : second - first - 1));
+  sweep.end = Integer(
+      option,
+      text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
   if (second != std::string::npos) {
     const std::string law = text.substr(second + 1);
     if (law != "lin" && law != "log") throw UsageError(option + " takes START:END[:lin|log]");
@@ -60,8 +60,9 @@ void RequireReadable(const std::string& path, std::string_view what) {
   platform::FileProblem problem{};
   const int fd = platform::OpenRegularFile(path, problem);
   if (fd < 0) {
-    throw CliError(problem == platform::FileProblem::CannotOpen ? "cannot open " + path
-                                                                : platform::FileProblemText(problem, path, what));
+    throw CliError(problem == platform::FileProblem::CannotOpen
+                       ? "cannot open " + path
+                       : platform::FileProblemText(problem, path, what));
   }
   ::close(fd);
 }
@@ -80,23 +81,27 @@ void ApplyLists(const Arguments& args, panel::Instrument& instrument) {
   if (auto v = args.Value("--channels")) {
     g.channelsIndex = ShortListIndex(tables[TableId::GeneratorChannels], "--channels", *v);
   }
-  if (auto v = args.Value("--wave-a")) g.waveformIndexA = ListIndex(tables[TableId::WaveformA], "--wave-a", *v);
-  if (auto v = args.Value("--wave-b")) g.waveformIndexB = ListIndex(tables[TableId::WaveformB], "--wave-b", *v);
+  if (auto v = args.Value("--wave-a"))
+    g.waveformIndexA = ListIndex(tables[TableId::WaveformA], "--wave-a", *v);
+  if (auto v = args.Value("--wave-b"))
+    g.waveformIndexB = ListIndex(tables[TableId::WaveformB], "--wave-b", *v);
 }
 
 void ApplyNumbers(const Arguments& args, panel::Instrument& instrument) {
   auto& g = instrument.generator;
   const std::uint32_t rate = generator::GeneratorSampleRate(g);
-  const float outputMax =
-      g.resolutionIndex == 0 ? instrument.calibration.outputMax8 : instrument.calibration.outputMax16;
-  for (auto [option, field] : {std::pair{"--freq-a", &g.frequencyA}, std::pair{"--freq-b", &g.frequencyB}}) {
+  const float outputMax = g.resolutionIndex == 0 ? instrument.calibration.outputMax8
+                                                 : instrument.calibration.outputMax16;
+  for (auto [option, field] :
+       {std::pair{"--freq-a", &g.frequencyA}, std::pair{"--freq-b", &g.frequencyB}}) {
     if (auto v = args.Value(option)) {
       const std::int64_t hz = Integer(option, *v);
       if (!generator::FrequencyInRange(hz, rate)) throw CliError(generator::FrequencyMessage(rate));
       *field = static_cast<std::uint32_t>(hz);
     }
   }
-  for (auto [option, field] : {std::pair{"--amp-a", &g.amplitudeA}, std::pair{"--amp-b", &g.amplitudeB}}) {
+  for (auto [option, field] :
+       {std::pair{"--amp-a", &g.amplitudeA}, std::pair{"--amp-b", &g.amplitudeB}}) {
     if (auto v = args.Value(option)) {
       const std::int64_t mv = Integer(option, *v);
       if (!generator::AmplitudeInRange(mv, outputMax)) {
@@ -164,9 +169,9 @@ void ApplyFiles(const Arguments& args, panel::Instrument& instrument) {
 
 const std::vector<std::string>& GeneratorOptionNames() {
   static const std::vector<std::string> names = {
-      "--rate",  "--bits",  "--channels", "--wave-a",  "--wave-b",  "--freq-a",        "--freq-b",
-      "--amp-a", "--amp-b", "--phase",    "--sweep-a", "--sweep-b", "--sweep-seconds", "--tones",
-      "--library"};
+      "--rate",    "--bits",    "--channels",      "--wave-a", "--wave-b",
+      "--freq-a",  "--freq-b",  "--amp-a",         "--amp-b",  "--phase",
+      "--sweep-a", "--sweep-b", "--sweep-seconds", "--tones",  "--library"};
   return names;
 }
 

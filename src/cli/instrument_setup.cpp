@@ -23,7 +23,8 @@ std::span<const std::uint8_t> BytesOf(const platform::FileContent& content, cons
 void LoadPanelFile(const std::string& path, panel::Instrument& instrument) {
   const platform::FileContent head = panel::ReadPanelFileHead(path);
   const auto bytes = BytesOf(head, path, panel::kPanelFileKind);
-  if (auto error = panel::DecodePanelSettings(bytes, instrument.panel, instrument.generator).error) {
+  if (auto error =
+          panel::DecodePanelSettings(bytes, instrument.panel, instrument.generator).error) {
     throw CliError(*error);
   }
 }

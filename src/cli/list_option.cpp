@@ -29,7 +29,8 @@ int ListIndex(const panel::ValueTable& table, const std::string& option, const s
   return ListIndex(table.labels, option, label);
 }
 
-int ListIndex(const std::vector<std::string>& labels, const std::string& option, const std::string& label) {
+int ListIndex(const std::vector<std::string>& labels, const std::string& option,
+              const std::string& label) {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (Plain(labels[i]) == Plain(label)) return static_cast<int>(i);
   }
@@ -44,7 +45,8 @@ std::string Choices(const std::vector<std::string>& labels) {
   return text;
 }
 
-int ShortListIndex(const panel::ValueTable& table, const std::string& option, const std::string& text) {
+int ShortListIndex(const panel::ValueTable& table, const std::string& option,
+                   const std::string& text) {
   panel::ValueTable shortForms = table;
   for (auto& label : shortForms.labels) {
     label = label.substr(0, label.find(' '));

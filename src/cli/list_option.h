@@ -12,7 +12,8 @@ namespace quillon::cli {
 int ListIndex(const panel::ValueTable& table, const std::string& option, const std::string& label);
 // The same over the labels a list shows now (the spectrum lists change with
 // the analysis type).
-int ListIndex(const std::vector<std::string>& labels, const std::string& option, const std::string& label);
+int ListIndex(const std::vector<std::string>& labels, const std::string& option,
+              const std::string& label);
 
 // The labels joined by "|", as the help lists a choice.
 std::string Choices(const std::vector<std::string>& labels);
@@ -20,6 +21,7 @@ std::string Choices(const std::vector<std::string>& labels);
 // The same for lists whose labels carry a unit or a joiner ("44100 Hz",
 // "44100H", "16 Bit", "16B", "A&B"): the command line gives the short form
 // (44100, 16, AB) or the label itself.
-int ShortListIndex(const panel::ValueTable& table, const std::string& option, const std::string& text);
+int ShortListIndex(const panel::ValueTable& table, const std::string& option,
+                   const std::string& text);
 
 }  // namespace quillon::cli

@@ -18,9 +18,10 @@ platform::Size PictureSize(const Arguments& args) {
   const std::string text = args.Value("--size").value_or("960x540");
   const auto x = text.find('x');
   int w = 0, h = 0;
-  const bool ok = x != std::string::npos &&
-                  std::from_chars(text.data(), text.data() + x, w).ec == std::errc() &&
-                  std::from_chars(text.data() + x + 1, text.data() + text.size(), h).ec == std::errc();
+  const bool ok =
+      x != std::string::npos &&
+      std::from_chars(text.data(), text.data() + x, w).ec == std::errc() &&
+      std::from_chars(text.data() + x + 1, text.data() + text.size(), h).ec == std::errc();
   if (!ok || w < 100 || h < 100 || w > 8000 || h > 8000) {
     throw UsageError("--size takes WxH, each from 100 to 8000 pixels");
   }
@@ -32,7 +33,8 @@ void WritePng(platform::qt::QImageCanvas& canvas, const std::string& path) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   const bool encoded = canvas.Image().save(&buffer, "PNG");
-  if (!encoded || !platform::WriteFileAtomically(path, std::span<const char>(png.constData(), png.size()))) {
+  if (!encoded ||
+      !platform::WriteFileAtomically(path, std::span<const char>(png.constData(), png.size()))) {
     throw CliError("The picture could not be written to " + path + ".");
   }
 }

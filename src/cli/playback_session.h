@@ -26,7 +26,8 @@ class PlaybackSession : private generator::PlaybackHost {
   void StopCaptureIfRunning() override {}
   void EnterGeneratorDisplay(const generator::OutputFormat&) override {}
   void LeaveGeneratorDisplay() override {}
-  void ShowBufferInDocument(std::span<const std::uint8_t>, const generator::OutputFormat&) override {}
+  void ShowBufferInDocument(std::span<const std::uint8_t>,
+                            const generator::OutputFormat&) override {}
   void IssueRunStopOutput() override;
   void OutputStateChanged() override {}
 

@@ -52,7 +52,8 @@ std::string ScopeOptionsHelp(const panel::ValueTables& tables) {
       "Oscilloscope options (--scope), as the window shows a file just opened unless given:\n"
       "  --type waveform|sum|difference|lissajous  default waveform\n";
   for (const ListOption& l : kLists) {
-    text += "  " + std::string(l.option) + " " + Choices(tables[l.table].labels) + "  default " + l.byDefault + "\n";
+    text += "  " + std::string(l.option) + " " + Choices(tables[l.table].labels) + "  default " +
+            l.byDefault + "\n";
   }
   return text;
 }
@@ -64,7 +65,8 @@ void ApplyScopeOptions(const Arguments& args, scope::ScopeContext& context) {
     scope::OnScopeTypeChanged(context);
   }
   for (const ListOption& l : kLists) {
-    if (auto v = args.Value(l.option)) context.toolbars.Select(l.control, ListIndex(t[l.table], l.option, *v));
+    if (auto v = args.Value(l.option))
+      context.toolbars.Select(l.control, ListIndex(t[l.table], l.option, *v));
   }
   scope::ApplyScopeScales(context);
   if (context.document != nullptr) context.document->ComputeStatistics(context.state.scopeType);

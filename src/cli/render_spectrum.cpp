@@ -22,10 +22,14 @@ struct ListOption {
 // In the order a user would set them in the window: the transform, then the
 // axes the type's lists show.
 constexpr ListOption kLists[] = {
-    {"--fft", ids::kFftPoints},          {"--window", ids::kWindowFunction},
-    {"--sx-range", ids::kSpectrumXRange}, {"--sx-mult", ids::kSpectrumXMultiplier},
-    {"--sa-range", ids::kSpectrumARange}, {"--sb-range", ids::kSpectrumBRange},
-    {"--sa-mult", ids::kSpectrumAMultiplier}, {"--sb-mult", ids::kSpectrumBMultiplier},
+    {"--fft", ids::kFftPoints},
+    {"--window", ids::kWindowFunction},
+    {"--sx-range", ids::kSpectrumXRange},
+    {"--sx-mult", ids::kSpectrumXMultiplier},
+    {"--sa-range", ids::kSpectrumARange},
+    {"--sb-range", ids::kSpectrumBRange},
+    {"--sa-mult", ids::kSpectrumAMultiplier},
+    {"--sb-mult", ids::kSpectrumBMultiplier},
 };
 
 constexpr const char* kAxisOptions[] = {"--log", "--db", "--normalized"};
@@ -54,7 +58,8 @@ bool OnOff(const Arguments& args, const char* option, bool current) {
   throw UsageError(std::string(option) + " takes on or off (nothing means on)");
 }
 
-void Choose(spectrum::SpectrumContext& c, const char* option, int control, const std::string& label) {
+void Choose(spectrum::SpectrumContext& c, const char* option, int control,
+            const std::string& label) {
   const panel::ControlModel& list = c.toolbars.Control(control);
   if (!list.enabled) {
     throw UsageError(std::string(option) + " is not available for this record and spectrum type");
@@ -77,21 +82,39 @@ const std::vector<std::string>& SpectrumOptionNames() {
 }
 
 std::string SpectrumOptionsHelp(const panel::ValueTables& t) {
-  return "Spectrum analyzer options (--spectrum), as the window shows a file just opened unless given:\n"
-         "  --spectrum-type " + Labels(t, TableId::SpectrumTypeTable) +
+  return "Spectrum analyzer options (--spectrum), as the window shows a file just opened unless "
+         "given:\n"
+         "  --spectrum-type " +
+         Labels(t, TableId::SpectrumTypeTable) +
          "  default AMS; CCR needs both channels\n"
-         "  --fft " + Labels(t, TableId::FftPoints) + "  default 512\n"
-         "  --window " + Labels(t, TableId::WindowFunction) + "  default REC; AMS only\n"
-         "  --sx-range AMS, PHS: " + Labels(t, TableId::SpectrumFrequencyRange) + "\n"
-         "             ACR, CCR: " + Labels(t, TableId::CorrelationXRange) + "\n"
+         "  --fft " +
+         Labels(t, TableId::FftPoints) +
+         "  default 512\n"
+         "  --window " +
+         Labels(t, TableId::WindowFunction) +
+         "  default REC; AMS only\n"
+         "  --sx-range AMS, PHS: " +
+         Labels(t, TableId::SpectrumFrequencyRange) +
+         "\n"
+         "             ACR, CCR: " +
+         Labels(t, TableId::CorrelationXRange) +
+         "\n"
          "             default the smallest range that holds the result\n"
-         "  --sx-mult " + Labels(t, TableId::SpectrumXMultiplier) + "  default x1\n"
-         "  --sa-range, --sb-range  AMS: " + Labels(t, TableId::SpectrumAVolts) +
-         " (normalised: " + Labels(t, TableId::SpectrumANormalized) + ")\n"
-         "             PHS: " + Labels(t, TableId::PhaseARange) + "  ACR, CCR: " +
-         Labels(t, TableId::CorrelationARange) + "\n"
-         "             default fitted to the channel (Off for a channel the record lacks; B under CCR)\n"
-         "  --sa-mult, --sb-mult " + Labels(t, TableId::SpectrumAMultiplier) + "  default Off\n"
+         "  --sx-mult " +
+         Labels(t, TableId::SpectrumXMultiplier) +
+         "  default x1\n"
+         "  --sa-range, --sb-range  AMS: " +
+         Labels(t, TableId::SpectrumAVolts) +
+         " (normalised: " + Labels(t, TableId::SpectrumANormalized) +
+         ")\n"
+         "             PHS: " +
+         Labels(t, TableId::PhaseARange) + "  ACR, CCR: " + Labels(t, TableId::CorrelationARange) +
+         "\n"
+         "             default fitted to the channel (Off for a channel the record lacks; B under "
+         "CCR)\n"
+         "  --sa-mult, --sb-mult " +
+         Labels(t, TableId::SpectrumAMultiplier) +
+         "  default Off\n"
          "  --log [on|off]         AMS: logarithmic frequency axis, default off\n"
          "  --db [on|off]          AMS: levels in dB, default off\n"
          "  --normalized [on|off]  AMS: relative to each channel's peak, default on\n";

@@ -23,9 +23,9 @@ long Number(const std::string& option, const std::string& text, long lo, long hi
 }  // namespace
 
 const std::vector<std::string>& SamplingOptionNames() {
-  static const std::vector<std::string> names = {"--rate",  "--bits",   "--channels",
+  static const std::vector<std::string> names = {"--rate",   "--bits",    "--channels",
                                                  "--points", "--trigger", "--source",
-                                                 "--edge",  "--level",  "--delay"};
+                                                 "--edge",   "--level",   "--delay"};
   return names;
 }
 
@@ -34,15 +34,19 @@ void ApplySamplingOptions(const Arguments& args, panel::Instrument& instrument) 
   const struct {
     const char* option;
     TableId table;
-  } lists[] = {{"--rate", TableId::SamplingFrequency}, {"--bits", TableId::SamplingResolution},
+  } lists[] = {{"--rate", TableId::SamplingFrequency},    {"--bits", TableId::SamplingResolution},
                {"--channels", TableId::SamplingChannels}, {"--trigger", TableId::TriggerMode},
-               {"--source", TableId::TriggerSource},     {"--edge", TableId::TriggerEdge}};
+               {"--source", TableId::TriggerSource},      {"--edge", TableId::TriggerEdge}};
   for (const auto& list : lists) {
-    if (auto v = args.Value(list.option)) t[list.table].current = ShortListIndex(t[list.table], list.option, *v);
+    if (auto v = args.Value(list.option))
+      t[list.table].current = ShortListIndex(t[list.table], list.option, *v);
   }
-  if (auto v = args.Value("--points")) t[TableId::RecordLength].current = static_cast<int>(Number("--points", *v, 1, 1'000'000));
-  if (auto v = args.Value("--level")) t[TableId::TriggerLevel].current = static_cast<int>(Number("--level", *v, -100, 100));
-  if (auto v = args.Value("--delay")) t[TableId::TriggerDelay].current = static_cast<int>(Number("--delay", *v, -100, 100));
+  if (auto v = args.Value("--points"))
+    t[TableId::RecordLength].current = static_cast<int>(Number("--points", *v, 1, 1'000'000));
+  if (auto v = args.Value("--level"))
+    t[TableId::TriggerLevel].current = static_cast<int>(Number("--level", *v, -100, 100));
+  if (auto v = args.Value("--delay"))
+    t[TableId::TriggerDelay].current = static_cast<int>(Number("--delay", *v, -100, 100));
 }
 
 }  // namespace quillon::cli

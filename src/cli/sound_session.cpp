@@ -33,7 +33,8 @@ std::unique_ptr<platform::SoundDevices> FileDevices(const std::string& path) {
       samples.push_back(static_cast<std::int16_t>(wide ? count ^ 0x8000 : (count - 128) * 256));
     }
   }
-  if (samples.empty()) throw CliError("The file " + path + " holds no samples to play as the input.");
+  if (samples.empty())
+    throw CliError("The file " + path + " holds no samples to play as the input.");
   return std::make_unique<platform::sim::SimSoundDevices>(
       platform::sim::MakeLoopSource(std::move(samples), channels));
 }

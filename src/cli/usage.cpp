@@ -75,16 +75,19 @@ std::string Usage() {
       "Sampling and trigger options (capture):\n"
       "  --rate HZ --bits 8|16 --channels A|AB --points N\n"
       "  --trigger none|repeat|single --source A|B --edge up|dn --level PCT --delay PCT\n"
-      "Sound devices (play, capture): system, loopback, or QUILLON_AUDIO when --device is not given.\n"
+      "Sound devices (play, capture): system, loopback, or QUILLON_AUDIO when --device is not "
+      "given.\n"
       "\n"
-      "Listings (info, panel show, devices) are key=value lines, one line a key. In a value a line\n"
+      "Listings (info, panel show, devices) are key=value lines, one line a key. In a value a "
+      "line\n"
       "break reads \\n, a tab \\t, a backslash \\\\, and every other control character and byte\n"
       "beyond ASCII \\xHH (and, in a device's name, ';' \\x3B).\n";
   return text;
 }
 
 std::string CommandUsage(const CommandHelp& c) {
-  std::string text = "Usage: quillon-cli " + std::string(c.synopsis) + "\n\n" + std::string(c.summary) + "\n";
+  std::string text =
+      "Usage: quillon-cli " + std::string(c.synopsis) + "\n\n" + std::string(c.summary) + "\n";
   if (c.options != nullptr) text += "\n" + c.options();
   return text;
 }

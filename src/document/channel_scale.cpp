@@ -10,7 +10,7 @@ namespace {
 std::int32_t SaturateToI32(double z) {
   constexpr double kMax = std::numeric_limits<std::int32_t>::max();
   constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-  return z >= kMax ? static_cast<std::int32_t>(kMax)
+  return z >= kMax   ? static_cast<std::int32_t>(kMax)
          : z <= kMin ? static_cast<std::int32_t>(kMin)
                      : static_cast<std::int32_t>(z);
 }
@@ -31,7 +31,8 @@ std::int32_t ChannelScale::ZeroLevel() const {
   // Exact integer arithmetic for the real resolutions, so the truncation
   // never suffers from a rounded quotient.
   if (bits <= 31) {
-    const std::int64_t z = (std::int64_t{1} << bits) * -static_cast<std::int64_t>(fullScaleMin) / span;
+    const std::int64_t z =
+        (std::int64_t{1} << bits) * -static_cast<std::int64_t>(fullScaleMin) / span;
     return SaturateToI32(static_cast<double>(z));
   }
   return SaturateToI32(std::ldexp(1.0, bits) * -static_cast<double>(fullScaleMin) /

@@ -82,8 +82,8 @@ void CLumetraDoc::ComputeStatistics(int scopeType) {
   }
 
   // Each shown channel on its own; a channel not recorded keeps its DC level.
-  const auto own = [](const Channel& channel, std::size_t n, float& max, float& min,
-                      float& mean, float& rms, std::int32_t& dcLevel) {
+  const auto own = [](const Channel& channel, std::size_t n, float& max, float& min, float& mean,
+                      float& rms, std::int32_t& dcLevel) {
     const float reciprocal = n == 0 ? 0.0f : 1.0f / static_cast<float>(n);
     Accumulator acc;
     for (std::size_t i = 0; i < n; ++i) acc.Add(channel.Volts(i));

@@ -40,8 +40,8 @@ const std::uint8_t* FileByteSource::Take(std::size_t n) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
     begin_ = 0;
     end_ = kept;
-    const auto wanted = static_cast<std::size_t>(
-        std::min<std::uint64_t>(kBufferSize - kept, remaining_ - kept));
+    const auto wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize - kept, remaining_ - kept));
     end_ += std::fread(buffer_.data() + kept, 1, wanted, file_);
     if (end_ < n) return nullptr;  // the file is shorter than it was
   }

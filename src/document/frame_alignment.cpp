@@ -43,8 +43,7 @@ void AlignFrameWithRecord(const CLumetraDoc& doc, panel::ParameterToolbars& tool
       toolbars.Select(ids::kSamplingChannels, 1);
       toolbars.Enable(ids::kTriggerSource, true);
       break;
-    default:
-      Warn(ui, kTypeNotRecognizedMessage);
+    default: Warn(ui, kTypeNotRecognizedMessage);
   }
 
   const int bits = doc.channelA.bits;

@@ -57,9 +57,8 @@ void SelectGeneratorSampling(panel::ParameterToolbars& toolbars, panel::Instrume
 void DescribeGeneratedRecord(CLumetraDoc& doc, const panel::ParameterToolbars& toolbars,
                              const platform::PcmFormat& format) {
   const long points = panel::LeadingInteger(toolbars.Control(ids::kRecordLength).text);
-  doc.DescribeGeneratedRecord(
-      format, static_cast<std::uint32_t>(
-                  std::clamp<long>(points, 1, std::numeric_limits<std::uint32_t>::max())));
+  doc.DescribeGeneratedRecord(format, static_cast<std::uint32_t>(std::clamp<long>(
+                                          points, 1, std::numeric_limits<std::uint32_t>::max())));
 }
 
 void ShowBufferInDocument(CLumetraDoc& doc, std::span<const std::uint8_t> frames,

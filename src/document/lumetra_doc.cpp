@@ -114,8 +114,8 @@ void CLumetraDoc::DescribeGeneratedRecord(const platform::PcmFormat& format,
   recordDuration = SampleInterval() * static_cast<float>(n);
 }
 
-bool CLumetraDoc::SetSampling(std::uint8_t mask, std::uint32_t samplesPerSecond,
-                              std::uint8_t bits, std::uint32_t n) {
+bool CLumetraDoc::SetSampling(std::uint8_t mask, std::uint32_t samplesPerSecond, std::uint8_t bits,
+                              std::uint32_t n) {
   waveHeader.format.formatTag = 1;
   channelMask = mask;
   waveHeader.format.channels = channelMask == 3 ? 2 : 1;
@@ -166,14 +166,12 @@ void CLumetraDoc::StoreNotes(std::string_view text, bool display) {
 
 bool CLumetraDoc::SaveModified(platform::Ui& ui, const std::function<bool()>& save) {
   if (instrument_.newDocumentFlag || !modified_) return true;
-  const std::string prompt = platform::StandardText(platform::StandardMessage::SaveChanges, Title());
+  const std::string prompt =
+      platform::StandardText(platform::StandardMessage::SaveChanges, Title());
   switch (ui.Message(prompt, platform::Buttons::YesNoCancel, platform::Icon::Question)) {
-    case platform::Answer::Yes:
-      return save();
-    case platform::Answer::No:
-      return true;
-    default:
-      return false;
+    case platform::Answer::Yes: return save();
+    case platform::Answer::No: return true;
+    default: return false;
   }
 }
 
@@ -243,7 +241,8 @@ void CLumetraDoc::SetInterval(std::uint32_t samplesPerSecond) {
 
 void CLumetraDoc::SetBlockAlignment() {
   WaveFormat& format = waveHeader.format;
-  format.blockAlign = static_cast<std::uint16_t>(format.channels * BytesPerSample(format.bitsPerSample));
+  format.blockAlign =
+      static_cast<std::uint16_t>(format.channels * BytesPerSample(format.bitsPerSample));
   format.avgBytesPerSec = format.samplesPerSec * format.blockAlign;
   format.extraSize = 0;
 }

@@ -48,7 +48,8 @@ inline constexpr char kTooManyChannelsMessage[] =
 inline constexpr char kZeroFrequencyMessage[] = "Sampling Frequency can not be zero";
 inline constexpr char kTooManyBitsMessage[] =
     "A/D conversion presion greater than 16 bits is currently not supported";
-inline constexpr char kUnsupportedTypeMessage[] = "This type of WAVE file is currently not supported";
+inline constexpr char kUnsupportedTypeMessage[] =
+    "This type of WAVE file is currently not supported";
 // Followed by the file's name.
 inline constexpr char kDamagedMessage[] = "The file is damaged or incomplete: ";
 // A warning: the record still loads, cut to 500 s.
@@ -77,7 +78,8 @@ struct WavReadResult {
 };
 
 // Reads a document from a file's bytes; displayName follows kDamagedMessage.
-WavReadResult ReadWavDocument(std::span<const std::uint8_t> bytes, std::string_view displayName = {});
+WavReadResult ReadWavDocument(std::span<const std::uint8_t> bytes,
+                              std::string_view displayName = {});
 WavReadResult ReadWavDocument(ByteSource& source, std::string_view displayName);
 
 // Reads the file at path block by block; kOpenFailedMessage when it cannot be

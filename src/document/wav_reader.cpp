@@ -78,7 +78,7 @@ class WavReader {
   WavRecord record_;
   bool haveFormat_ = false;
   bool haveData_ = false;
-  bool cutShort_ = false;     // the data chunk ran past the end of the file
+  bool cutShort_ = false;  // the data chunk ran past the end of the file
   bool warnedShort_ = false;
 };
 
@@ -91,7 +91,8 @@ WavRecord WavReader::Read(std::vector<std::string>& warnings) {
   // also ends with the file: a RIFF size written before the length was
   // known (0xFFFFFFFF from a pipe) or a recording cut short claims more.
   std::int64_t remaining = std::int64_t{record_.waveHeader.riffSize} - 4;
-  while (remaining >= static_cast<std::int64_t>(kChunkHeaderBytes) && in_.Remaining() >= kChunkHeaderBytes) {
+  while (remaining >= static_cast<std::int64_t>(kChunkHeaderBytes) &&
+         in_.Remaining() >= kChunkHeaderBytes) {
     const ChunkId id = TakeId();
     const std::uint32_t size = Take32();
     remaining -= std::int64_t{size} + static_cast<std::int64_t>(kChunkHeaderBytes);

@@ -40,7 +40,8 @@ void DecodeFrames(const std::uint8_t* p, std::size_t frames, std::uint16_t* a, s
 }
 
 template <int kBytes, int kChannels>
-void EncodeFrames(std::uint8_t* p, std::size_t frames, const std::uint16_t* a, const std::uint16_t* b) {
+void EncodeFrames(std::uint8_t* p, std::size_t frames, const std::uint16_t* a,
+                  const std::uint16_t* b) {
   for (std::size_t i = 0; i < frames; ++i) {
     p = Encode<kBytes>(p, a[i]);
     if constexpr (kChannels == 2) p = Encode<kBytes>(p, b[i]);
@@ -59,7 +60,8 @@ void DecodeStereo16(const std::uint8_t* p, std::size_t frames, std::uint16_t* a,
       std::memcpy(&word, p, 8);
       word ^= kFlips;
       const auto pairA = static_cast<std::uint32_t>((word & 0xFFFF) | ((word >> 16) & 0xFFFF'0000));
-      const auto pairB = static_cast<std::uint32_t>(((word >> 16) & 0xFFFF) | ((word >> 32) & 0xFFFF'0000));
+      const auto pairB =
+          static_cast<std::uint32_t>(((word >> 16) & 0xFFFF) | ((word >> 32) & 0xFFFF'0000));
       std::memcpy(a + i, &pairA, 4);
       std::memcpy(b + i, &pairB, 4);
     }

@@ -32,7 +32,8 @@ std::uint8_t* PutChannelBlock(std::uint8_t* p, const ChannelScale& c) {
 
 void CheckPreconditions(const WavRecord& r) {
   const WaveFormat& f = r.waveHeader.format;
-  if (f.channels != 1 && f.channels != 2) throw std::invalid_argument("WAV record: 1 or 2 channels");
+  if (f.channels != 1 && f.channels != 2)
+    throw std::invalid_argument("WAV record: 1 or 2 channels");
   if (f.blockAlign != f.channels * BytesPerSample(f.bitsPerSample)) {
     throw std::invalid_argument("WAV record: block alignment disagrees with the format");
   }
@@ -52,7 +53,8 @@ std::vector<std::uint8_t> EncodeWavDocument(const WavRecord& record) {
   const bool hasB = record.channelMask == 2 || record.channelMask == 3;
   // 14 for one channel block, 20 for two; a mask naming neither gets no block
   // and says so in its size.
-  const std::uint32_t infoSize = 8 + kChannelBlockBytes * (std::uint32_t{hasA} + std::uint32_t{hasB});
+  const std::uint32_t infoSize =
+      8 + kChannelBlockBytes * (std::uint32_t{hasA} + std::uint32_t{hasB});
   const std::uint64_t dataSize = std::uint64_t{f.blockAlign} * record.sampleCount;
   const std::uint64_t dataPad = dataSize % 2;
   const std::uint64_t notesSize = record.notes.size();
@@ -78,7 +80,8 @@ std::vector<std::uint8_t> EncodeWavDocument(const WavRecord& record) {
   p = le::Store16(p, f.bitsPerSample);
   p = PutId(p, "data");
   p = le::Store32(p, static_cast<std::uint32_t>(dataSize));
-  WriteFrames(f, record.sampleCount, record.channelA.samples.data(), record.channelB.samples.data(), p);
+  WriteFrames(f, record.sampleCount, record.channelA.samples.data(), record.channelB.samples.data(),
+              p);
   p += dataSize;
   if (dataPad) *p++ = 0;
 

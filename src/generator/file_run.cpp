@@ -20,17 +20,16 @@ FileRunResult RunToFile(PlaybackState& state, const GeneratorFileRequest& reques
   FileRunResult result;
   const StartCheck check = CheckRunStart(settings, tones);
   if (!check.go) {
-    result.outcome = check.message ? FileRunResult::Outcome::Refused
-                                   : FileRunResult::Outcome::Dropped;
+    result.outcome =
+        check.message ? FileRunResult::Outcome::Refused : FileRunResult::Outcome::Dropped;
     result.message = check.message;
   } else if (!state.BeginRun(GeneratorOutputFormat(settings), settings.sweepEnabled)) {
     result.outcome = FileRunResult::Outcome::OutOfMemory;
   } else {
     const platform::SoundBuffer& first = state.headers[0];
-    result.message = WriteGeneratorRun(request, state.format,
-                                       std::span<std::uint8_t>(first.data, first.length),
-                                       state.synthesis, settings, tones, library, calibration,
-                                       progress);
+    result.message =
+        WriteGeneratorRun(request, state.format, std::span<std::uint8_t>(first.data, first.length),
+                          state.synthesis, settings, tones, library, calibration, progress);
   }
 
   // A file run never passes through Stop, so it frees its buffers here.

@@ -17,10 +17,13 @@ bool TakesBoth(int code) { return code == kMultiTones || code == kWFLibrary; }
 
 // The waveforms that have a frequency of their own to set.
 bool HasFrequency(int code) {
-  return code == kSine || code == kSquare || code == kTriangle || code == kSawTooth || code == kWFLibrary;
+  return code == kSine || code == kSquare || code == kTriangle || code == kSawTooth ||
+         code == kWFLibrary;
 }
 
-bool IsPeriodic(int code) { return code == kSine || code == kSquare || code == kTriangle || code == kSawTooth; }
+bool IsPeriodic(int code) {
+  return code == kSine || code == kSquare || code == kTriangle || code == kSawTooth;
+}
 
 std::int64_t ValueOf(const std::string& text) { return platform::LeadingInteger(text); }
 
@@ -50,12 +53,14 @@ void GeneratorDialog::ShowValues() {
   const GeneratorSettings& s = settings_;
   const std::uint32_t highest = HighestFrequency();
   const float most = HighestAmplitude();
-  for (const auto& [box, hz] : {std::pair{&f.frequencyA, s.frequencyA}, std::pair{&f.frequencyB, s.frequencyB}}) {
+  for (const auto& [box, hz] :
+       {std::pair{&f.frequencyA, s.frequencyA}, std::pair{&f.frequencyB, s.frequencyB}}) {
     box->text = std::to_string(hz);
     box->slider = FrequencySlider(hz, highest);
   }
   // An amplitude above what the output can give shows that maximum.
-  for (const auto& [box, mv] : {std::pair{&f.amplitudeA, s.amplitudeA}, std::pair{&f.amplitudeB, s.amplitudeB}}) {
+  for (const auto& [box, mv] :
+       {std::pair{&f.amplitudeA, s.amplitudeA}, std::pair{&f.amplitudeB, s.amplitudeB}}) {
     const std::int64_t shown = mv > most ? static_cast<std::int64_t>(most) : mv;
     box->text = std::to_string(shown);
     box->slider = AmplitudeSlider(shown, most);
@@ -71,7 +76,8 @@ void GeneratorDialog::ApplyFunctionPage() {
   s.frequencyB = Unsigned(ValueOf(f.frequencyB.text));
   s.amplitudeA = Unsigned(ValueOf(f.amplitudeA.text));
   s.amplitudeB = Unsigned(ValueOf(f.amplitudeB.text));
-  s.phaseDifference = static_cast<std::int32_t>(std::clamp<std::int64_t>(ValueOf(f.phase.text), -180, 180));
+  s.phaseDifference =
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(ValueOf(f.phase.text), -180, 180));
   s.sweepEnabled = f.sweep;
   s.displayInOscilloscope = f.display;
 }
@@ -90,8 +96,8 @@ void GeneratorDialog::RefreshFunctionPage() {
   f.frequencyB.enabled = !sweep && !running && !mono && HasFrequency(b);
   e.waveformB = !mono && !running;
   f.amplitudeB.enabled = !mono && !running && b != kNone;
-  const bool phase = !sweep && !mono && !running && f.lastFrequencyA == f.lastFrequencyB && IsPeriodic(a) &&
-                     IsPeriodic(b);
+  const bool phase = !sweep && !mono && !running && f.lastFrequencyA == f.lastFrequencyB &&
+                     IsPeriodic(a) && IsPeriodic(b);
   f.phase.enabled = phase;
   e.phaseLabel = phase;
   f.amplitudeA.enabled = !running && a != kNone;
@@ -139,7 +145,8 @@ void GeneratorDialog::EditTones() {
 }
 
 void GeneratorDialog::ChooseLibrary() {
-  const std::optional<std::string> path = ui_.OpenFileName(kLibraryFileFilter, "wfl", kLibraryFolder);
+  const std::optional<std::string> path =
+      ui_.OpenFileName(kLibraryFileFilter, "wfl", kLibraryFolder);
   if (!path) return;
   if (auto error = LoadWaveformLibrary(*path, library_, settings_)) {
     ui_.Message(*error, platform::Buttons::Ok, platform::Icon::Warning);
@@ -148,7 +155,8 @@ void GeneratorDialog::ChooseLibrary() {
 }
 
 void GeneratorDialog::SetFrequencyText(GeneratorChannel channel, std::string text) {
-  (channel == GeneratorChannel::A ? function_.frequencyA : function_.frequencyB).text = std::move(text);
+  (channel == GeneratorChannel::A ? function_.frequencyA : function_.frequencyB).text =
+      std::move(text);
 }
 
 void GeneratorDialog::LeaveFrequency(GeneratorChannel channel) {
@@ -157,7 +165,8 @@ void GeneratorDialog::LeaveFrequency(GeneratorChannel channel) {
   const std::int64_t typed = ValueOf(box.text);
   std::int64_t value = typed;
   if (!FrequencyInRange(typed, GeneratorSampleRate(settings_))) {
-    ui_.Message(FrequencyMessage(GeneratorSampleRate(settings_)), platform::Buttons::Ok, platform::Icon::Warning);
+    ui_.Message(FrequencyMessage(GeneratorSampleRate(settings_)), platform::Buttons::Ok,
+                platform::Icon::Warning);
     value = typed < 1 ? 1 : highest;
     box.text = std::to_string(value);
   }
@@ -168,7 +177,8 @@ void GeneratorDialog::LeaveFrequency(GeneratorChannel channel) {
 }
 
 void GeneratorDialog::SetAmplitudeText(GeneratorChannel channel, std::string text) {
-  (channel == GeneratorChannel::A ? function_.amplitudeA : function_.amplitudeB).text = std::move(text);
+  (channel == GeneratorChannel::A ? function_.amplitudeA : function_.amplitudeB).text =
+      std::move(text);
 }
 
 void GeneratorDialog::LeaveAmplitude(GeneratorChannel channel) {

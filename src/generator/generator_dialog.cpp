@@ -9,7 +9,12 @@ GeneratorDialog::GeneratorDialog(GeneratorSettings& settings, ToneConfiguration&
                                  WaveformLibrary& library,
                                  const settings::CalibrationSettings& calibration, platform::Ui& ui,
                                  GeneratorDialogHost& host)
-    : settings_(settings), tones_(tones), library_(library), calibration_(calibration), ui_(ui), host_(host) {}
+    : settings_(settings),
+      tones_(tones),
+      library_(library),
+      calibration_(calibration),
+      ui_(ui),
+      host_(host) {}
 
 void GeneratorDialog::Open() {
   open_ = true;
@@ -61,15 +66,19 @@ void GeneratorDialog::Save() {
     if (!asked) return;
     seconds = *asked;
   }
-  const std::optional<platform::Ui::ChosenFile> chosen = ui_.SaveFileNameOfType(kGeneratorFileFilter);
+  const std::optional<platform::Ui::ChosenFile> chosen =
+      ui_.SaveFileNameOfType(kGeneratorFileFilter);
   if (!chosen) return;
   // The type follows the filter chosen, whatever the name's extension.
-  const GeneratorFileType type = chosen->filter == 1 ? GeneratorFileType::Text : GeneratorFileType::Wav;
+  const GeneratorFileType type =
+      chosen->filter == 1 ? GeneratorFileType::Text : GeneratorFileType::Wav;
   host_.SaveToFile({GeneratorFileName(chosen->path, type), type, seconds});
   ShowSettings();
 }
 
-std::uint32_t GeneratorDialog::HighestFrequency() const { return GeneratorSampleRate(settings_) / 2; }
+std::uint32_t GeneratorDialog::HighestFrequency() const {
+  return GeneratorSampleRate(settings_) / 2;
+}
 
 float GeneratorDialog::HighestAmplitude() const {
   return settings_.resolutionIndex == 0 ? calibration_.outputMax8 : calibration_.outputMax16;

@@ -1,8 +1,8 @@
 #include "generator/generator_file.h"
 
 #include <limits>
-#include <utility>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "generator/generator_text_layout.h"
@@ -33,15 +33,11 @@ std::string GeneratorFileName(std::string chosen, GeneratorFileType type) {
                                         type == GeneratorFileType::Wav ? ".wav" : ".txt");
 }
 
-std::optional<std::string> WriteGeneratorRun(const GeneratorFileRequest& request,
-                                             const OutputFormat& format,
-                                             std::span<std::uint8_t> second,
-                                             SynthesisState& state,
-                                             const GeneratorSettings& settings,
-                                             ToneConfiguration& tones,
-                                             const WaveformLibrary& library,
-                                             const settings::CalibrationSettings& calibration,
-                                             const GeneratorFileProgress& progress) {
+std::optional<std::string> WriteGeneratorRun(
+    const GeneratorFileRequest& request, const OutputFormat& format, std::span<std::uint8_t> second,
+    SynthesisState& state, const GeneratorSettings& settings, ToneConfiguration& tones,
+    const WaveformLibrary& library, const settings::CalibrationSettings& calibration,
+    const GeneratorFileProgress& progress) {
   const std::uint32_t seconds = settings.sweepEnabled ? settings.sweepDuration : request.seconds;
   const bool wav = request.type == GeneratorFileType::Wav;
   const std::uint64_t dataBytes = std::uint64_t{format.avgBytesPerSec} * seconds;
@@ -70,8 +66,7 @@ std::optional<std::string> WriteGeneratorRun(const GeneratorFileRequest& request
       WriteBytes(writer, second);
     } else {
       lines.clear();
-      AppendTextLines(format, calibration, std::uint64_t{format.samplesPerSec} * k, second,
-                      lines);
+      AppendTextLines(format, calibration, std::uint64_t{format.samplesPerSec} * k, second, lines);
       WriteText(writer, lines);
     }
     if (progress) progress(k + 1, seconds);
@@ -82,13 +77,10 @@ std::optional<std::string> WriteGeneratorRun(const GeneratorFileRequest& request
   return message;
 }
 
-std::optional<std::string> WriteGeneratorFile(const GeneratorFileRequest& request,
-                                              SynthesisState& state,
-                                              const GeneratorSettings& settings,
-                                              ToneConfiguration& tones,
-                                              const WaveformLibrary& library,
-                                              const settings::CalibrationSettings& calibration,
-                                              const GeneratorFileProgress& progress) {
+std::optional<std::string> WriteGeneratorFile(
+    const GeneratorFileRequest& request, SynthesisState& state, const GeneratorSettings& settings,
+    ToneConfiguration& tones, const WaveformLibrary& library,
+    const settings::CalibrationSettings& calibration, const GeneratorFileProgress& progress) {
   if (auto error = MultitoneFrequencyError(settings, tones)) return error;
   const OutputFormat format = GeneratorOutputFormat(settings);
   std::optional<std::string> message;

@@ -33,8 +33,8 @@ std::uint64_t WavTrailerBytes(const OutputFormat& format, std::uint64_t dataByte
 std::string WavHeader(const OutputFormat& format, std::uint32_t dataBytes) {
   std::string out;
   out.reserve(kWavHeaderBytes);
-  const auto riffBytes = static_cast<std::uint32_t>(
-      kWavHeaderBytes - 8 + dataBytes + WavTrailerBytes(format, dataBytes));
+  const auto riffBytes = static_cast<std::uint32_t>(kWavHeaderBytes - 8 + dataBytes +
+                                                    WavTrailerBytes(format, dataBytes));
   Put(out, "RIFF");
   Put32(out, riffBytes);
   Put(out, "WAVE");

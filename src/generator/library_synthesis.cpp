@@ -18,11 +18,12 @@ void SynthesizeLibrary(std::span<const float> points, const SynthesisChannel& ch
   double& phase = *channel.phase;
   const double fixedIncrement = p * fixedFrequency / frame.sampleRate;
   for (std::uint32_t i = 0; i < frame.frameCount; ++i) {
-    const double increment =
-        settings.sweepEnabled
-            ? p * SweepFrequency(settings, channel.channel, frame.bufferIndex, i, frame.frameCount) /
-                  frame.sampleRate
-            : fixedIncrement;
+    const double increment = settings.sweepEnabled
+                                 ? p *
+                                       SweepFrequency(settings, channel.channel, frame.bufferIndex,
+                                                      i, frame.frameCount) /
+                                       frame.sampleRate
+                                 : fixedIncrement;
     double x = (i == 0 && frame.bufferIndex == 0) ? 0.0 : phase + increment;
     x = WrapPhase(x, x / p, [x, p](std::int64_t k) { return x - static_cast<double>(k) * p; });
     phase = x;

@@ -25,12 +25,14 @@ std::string AfterNumber(const std::string& line) {
 
 }  // namespace
 
-MultitoneEditor::MultitoneEditor(ToneConfiguration& tones, GeneratorSettings& settings, platform::Ui& ui)
+MultitoneEditor::MultitoneEditor(ToneConfiguration& tones, GeneratorSettings& settings,
+                                 platform::Ui& ui)
     : tones_(tones), settings_(settings), ui_(ui) {}
 
 void MultitoneEditor::Open() { ShowLines(ToneListLines(tones_.a), ToneListLines(tones_.b)); }
 
-void MultitoneEditor::ShowLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+void MultitoneEditor::ShowLines(const std::vector<std::string>& a,
+                                const std::vector<std::string>& b) {
   for (const auto& [box, lines] : {std::pair{&a_, &a}, std::pair{&b_, &b}}) {
     box->lines = *lines;
     box->selection = -1;
@@ -66,9 +68,11 @@ void MultitoneEditor::SetAmplitudeText(std::string text) {
 void MultitoneEditor::Add(GeneratorChannel channel) {
   ToneListBox& box = ListOf(channel);
   if (box.lines.size() >= static_cast<std::size_t>(kMaxTones)) return;
-  std::string line = std::to_string(box.lines.size() + 1) + ":" + std::string(WaveformLabel(waveform_)) + ",";
-  line += IsNoise(waveform_) ? std::string("---,")
-                             : std::to_string(std::max(0L, platform::LeadingInteger(frequency_))) + "Hz,";
+  std::string line =
+      std::to_string(box.lines.size() + 1) + ":" + std::string(WaveformLabel(waveform_)) + ",";
+  line += IsNoise(waveform_)
+              ? std::string("---,")
+              : std::to_string(std::max(0L, platform::LeadingInteger(frequency_))) + "Hz,";
   char amplitude[64];
   std::snprintf(amplitude, sizeof amplitude, "%f", std::atof(amplitude_.c_str()));
   line += amplitude;
@@ -112,7 +116,8 @@ void MultitoneEditor::Rebuild(GeneratorChannel channel) {
 }
 
 void MultitoneEditor::Save() {
-  const std::optional<std::string> path = ui_.SaveFileName(kToneFileSaveFilter, "tcf", kToneFileProposedName);
+  const std::optional<std::string> path =
+      ui_.SaveFileName(kToneFileSaveFilter, "tcf", kToneFileProposedName);
   if (!path) return;
   const std::string text = JoinToneText({a_.lines, b_.lines});
   if (!platform::WriteFileAtomically(*path, std::span<const char>(text.data(), text.size()))) {
@@ -123,7 +128,8 @@ void MultitoneEditor::Save() {
 }
 
 void MultitoneEditor::Load() {
-  const std::optional<std::string> path = ui_.OpenFileName(kToneFileOpenFilter, "tcf", kToneFileProposedName);
+  const std::optional<std::string> path =
+      ui_.OpenFileName(kToneFileOpenFilter, "tcf", kToneFileProposedName);
   if (!path) return;
   const TextFileRead read = ReadTextFile(*path, kMaxToneFileBytes, kToneFileKind);
   if (read.error) {

@@ -17,7 +17,8 @@
 namespace quillon::generator {
 
 inline constexpr char kToneFileSaveFilter[] = "Tone Config. File (*.tcf)|*.tcf|";
-inline constexpr char kToneFileOpenFilter[] = "Tone Config. File (*.tcf)|*.tcf|All Files (*.*)|*.*|";
+inline constexpr char kToneFileOpenFilter[] =
+    "Tone Config. File (*.tcf)|*.tcf|All Files (*.*)|*.*|";
 inline constexpr char kToneFileProposedName[] = "tcf1";
 
 // The relative amplitudes the editor's box drops down.
@@ -62,7 +63,9 @@ class MultitoneEditor {
   const std::string& FrequencyText() const { return frequency_; }
   bool FrequencyEnabled() const { return waveform_ != kWhiteNoise && waveform_ != kPinkNoise; }
   const std::string& AmplitudeText() const { return amplitude_; }
-  const ToneListBox& List(GeneratorChannel channel) const { return channel == GeneratorChannel::A ? a_ : b_; }
+  const ToneListBox& List(GeneratorChannel channel) const {
+    return channel == GeneratorChannel::A ? a_ : b_;
+  }
 
  private:
   ToneListBox& ListOf(GeneratorChannel channel) { return channel == GeneratorChannel::A ? a_ : b_; }

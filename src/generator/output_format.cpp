@@ -11,7 +11,7 @@ std::uint32_t GeneratorSampleRate(const GeneratorSettings& settings) {
 
 OutputFormat GeneratorOutputFormat(const GeneratorSettings& settings) {
   return platform::MakePcmFormat(settings.channelsIndex == 1 ? 2 : 1, GeneratorSampleRate(settings),
-                                settings.resolutionIndex == 0 ? 8 : 16);
+                                 settings.resolutionIndex == 0 ? 8 : 16);
 }
 
 }  // namespace quillon::generator

@@ -24,8 +24,8 @@ float Peak(std::span<const float> acc) {
 }
 
 template <class Sample>
-void Place(std::size_t frames, const OutputFormat& format, int slot,
-           std::span<std::uint8_t> buffer, Sample sample) {
+void Place(std::size_t frames, const OutputFormat& format, int slot, std::span<std::uint8_t> buffer,
+           Sample sample) {
   const std::size_t step = format.blockAlign;
   if (format.bitsPerSample <= 8) {
     std::uint8_t* out = buffer.data() + slot;

@@ -52,9 +52,9 @@ class BusyScope {
 }  // namespace
 
 PlaybackEngine::PlaybackEngine(platform::Scheduler& scheduler, const void* timerOwner,
-                               platform::Ui& ui, platform::SoundOutput& output,
-                               PlaybackHost& host, GeneratorSettings& settings,
-                               ToneConfiguration& tones, const WaveformLibrary& library,
+                               platform::Ui& ui, platform::SoundOutput& output, PlaybackHost& host,
+                               GeneratorSettings& settings, ToneConfiguration& tones,
+                               const WaveformLibrary& library,
                                const settings::CalibrationSettings& calibration)
     : scheduler_(scheduler),
       timerOwner_(timerOwner),
@@ -247,12 +247,12 @@ void PlaybackEngine::RequestStop(std::uint64_t run) {
     return;
   }
   const std::weak_ptr<char> alive = alive_;
-  const bool timer = scheduler_.SetTimer(timerOwner_, kStopTimerId, kStopTimerPeriodMs,
-                                         [this, alive, run] {
-                                           if (alive.expired()) return;
-                                           scheduler_.KillTimer(timerOwner_, kStopTimerId);
-                                           if (StillRunning(run)) host_.IssueRunStopOutput();
-                                         });
+  const bool timer =
+      scheduler_.SetTimer(timerOwner_, kStopTimerId, kStopTimerPeriodMs, [this, alive, run] {
+        if (alive.expired()) return;
+        scheduler_.KillTimer(timerOwner_, kStopTimerId);
+        if (StillRunning(run)) host_.IssueRunStopOutput();
+      });
   // Without the timer the sweep would end in silence that plays on until
   // the user stops it.
   if (!timer) host_.IssueRunStopOutput();

@@ -113,7 +113,7 @@ class PlaybackEngine : private platform::SoundOutputEvents {
   float runOutputMax16_ = 1000.0f;
   std::atomic<std::uint64_t> runSerial_{0};
 
-  std::atomic<int> busy_{0};  // completions in progress past their running check
+  std::atomic<int> busy_{0};           // completions in progress past their running check
   std::vector<std::uint8_t> staging_;  // the second on its way to the document
   std::atomic<bool> displayPending_{false};
   // Posted tasks hold it weakly, so that a task that outlives the engine does nothing.

@@ -29,7 +29,7 @@ struct PlaybackState {
   OutputFormat format;
   std::array<platform::SoundBuffer, kPlaybackHeaders> headers{};
   std::array<std::vector<std::uint8_t>, kPlaybackHeaders> data;  // one second each
-  int ring = 0;                             // 0 … 2; 1 at the start of a run
+  int ring = 0;                                                  // 0 … 2; 1 at the start of a run
   std::atomic<std::uint32_t> completed{0};  // buffers the device finished since Run
   int refillHeader = 0;
   int displayHeader = 0;

@@ -31,7 +31,8 @@ void GeneratorDialog::ChooseSampleRate(int index) {
   ApplySamplingPage();
   const std::uint32_t rate = GeneratorSampleRate(settings_);
   const std::uint32_t highest = rate / 2;
-  for (std::uint32_t* hz : {&settings_.frequencyA, &settings_.frequencyB}) *hz = std::clamp(*hz, 1u, highest);
+  for (std::uint32_t* hz : {&settings_.frequencyA, &settings_.frequencyB})
+    *hz = std::clamp(*hz, 1u, highest);
   ClampSweepFrequencies(settings_, rate);
   ShowValues();
   InitSweepPage();
@@ -43,7 +44,8 @@ void GeneratorDialog::ChooseResolution(int index) {
   sampling_.resolution = index;
   ApplySamplingPage();
   const std::uint32_t most = MaxAmplitude(HighestAmplitude());
-  for (std::uint32_t* mv : {&settings_.amplitudeA, &settings_.amplitudeB}) *mv = std::min(*mv, most);
+  for (std::uint32_t* mv : {&settings_.amplitudeA, &settings_.amplitudeB})
+    *mv = std::min(*mv, most);
   ShowValues();
   RefreshEnabling();
 }

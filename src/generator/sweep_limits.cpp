@@ -7,8 +7,8 @@ std::string SweepFrequencyMessage(std::uint32_t sampleRate) {
 }
 
 void ClampSweepFrequencies(GeneratorSettings& settings, std::uint32_t sampleRate) {
-  for (std::uint32_t* hz : {&settings.sweepStartA, &settings.sweepStartB, &settings.sweepEndA,
-                            &settings.sweepEndB}) {
+  for (std::uint32_t* hz :
+       {&settings.sweepStartA, &settings.sweepStartB, &settings.sweepEndA, &settings.sweepEndB}) {
     *hz = ClampSweepFrequency(*hz, sampleRate);
   }
 }

@@ -24,7 +24,8 @@ std::string& TextOf(SweepPageState& page, SweepField field) {
 }
 
 std::uint32_t Frequency(const std::string& text) {
-  return static_cast<std::uint32_t>(std::clamp<long>(platform::LeadingInteger(text), 0, 4294967295));
+  return static_cast<std::uint32_t>(
+      std::clamp<long>(platform::LeadingInteger(text), 0, 4294967295));
 }
 
 }  // namespace
@@ -61,7 +62,9 @@ void GeneratorDialog::RefreshSweepPage() {
   e.b = on && !mono && !running && Sweeps(function_.waveformB);
 }
 
-void GeneratorDialog::SetSweepText(SweepField field, std::string text) { TextOf(sweep_, field) = std::move(text); }
+void GeneratorDialog::SetSweepText(SweepField field, std::string text) {
+  TextOf(sweep_, field) = std::move(text);
+}
 
 void GeneratorDialog::LeaveSweepFrequency(SweepField field) {
   std::string& text = TextOf(sweep_, field);

@@ -18,7 +18,7 @@ namespace quillon::generator {
 struct SynthesisState {
   double phaseA = 0;
   double phaseB = 0;
-  std::uint32_t bufferIndex = 0;  // the caller adds one after each buffer
+  std::uint32_t bufferIndex = 0;   // the caller adds one after each buffer
   std::vector<float> accumulator;  // one element per frame of a buffer
   float scale8A = 0;
   float scale8B = 0;

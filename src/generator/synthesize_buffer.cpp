@@ -48,9 +48,8 @@ std::optional<std::string> SynthesizeBuffer(SynthesisState& state,
   const bool stereo = format.channels == 2;
   const int codeA = WaveformCodeAt(settings.waveformIndexA);
 
-  if (codeA == kWFLibrary &&
-      (library.pointCount == 0 || library.a.size() < library.pointCount ||
-       library.b.size() < library.pointCount)) {
+  if (codeA == kWFLibrary && (library.pointCount == 0 || library.a.size() < library.pointCount ||
+                              library.b.size() < library.pointCount)) {
     return std::string(kLibraryNotLoadedMessage);
   }
 

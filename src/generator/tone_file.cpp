@@ -32,7 +32,8 @@ void AppendLines(std::string& text, const std::vector<std::string>& lines) {
 std::vector<std::string> ToneListLines(const ToneList& list) {
   std::vector<std::string> lines;
   const int count = std::clamp(list.count, 0, kMaxTones);
-  for (int i = 0; i < count; ++i) lines.push_back(FormatToneLine(i + 1, list.tones[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < count; ++i)
+    lines.push_back(FormatToneLine(i + 1, list.tones[static_cast<std::size_t>(i)]));
   return lines;
 }
 

@@ -85,10 +85,10 @@ std::string FormatToneLine(int position, const ToneEntry& tone) {
   // "%f" as C prints it in the "C" locale, whatever the user's locale is;
   // the largest float takes 47 characters.
   char amplitude[64];
-  char* const end = std::to_chars(amplitude, amplitude + sizeof amplitude,
-                                  static_cast<double>(tone.relativeAmplitude),
-                                  std::chars_format::fixed, 6)
-                        .ptr;
+  char* const end =
+      std::to_chars(amplitude, amplitude + sizeof amplitude,
+                    static_cast<double>(tone.relativeAmplitude), std::chars_format::fixed, 6)
+          .ptr;
   line.append(amplitude, end);
   return line;
 }

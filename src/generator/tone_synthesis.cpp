@@ -23,8 +23,8 @@ bool Odd(std::int64_t m) { return (m & 1) != 0; }
 // x as the channel's phase. increment(f) turns the frame's frequency into a
 // phase step; wrap(x) brings x into the waveform's range.
 template <class Increment, class Wrap, class Tone>
-void RunPhase(const ToneEntry& entry, const SynthesisChannel& channel,
-              const SynthesisFrame& frame, Increment increment, Wrap wrap, Tone tone) {
+void RunPhase(const ToneEntry& entry, const SynthesisChannel& channel, const SynthesisFrame& frame,
+              Increment increment, Wrap wrap, Tone tone) {
   const GeneratorSettings& settings = *frame.settings;
   double& phase = *channel.phase;
   const bool firstBuffer = frame.bufferIndex == 0;
@@ -54,9 +54,8 @@ void AddSine(const ToneEntry& entry, const SynthesisChannel& channel, const Synt
   RunPhase(
       entry, channel, frame, [fs](float f) { return f * kTwoPi / fs; },
       [](double x) {
-        return WrapPhase(x, x * (1 / kTwoPi), [x](std::int64_t k) {
-          return x - 2.0 * static_cast<double>(k) * kPi;
-        });
+        return WrapPhase(x, x * (1 / kTwoPi),
+                         [x](std::int64_t k) { return x - 2.0 * static_cast<double>(k) * kPi; });
       },
       [&](std::uint32_t i, double x) {
         acc[i] = static_cast<float>(amplitude * std::sin(x + shift) + acc[i]);
@@ -67,16 +66,16 @@ double WrapHalfPeriods(double x) {
   return WrapPhase(x, x * 0.5, [x](std::int64_t k) { return x - 2.0 * static_cast<double>(k); });
 }
 
-void AddSquare(const ToneEntry& entry, const SynthesisChannel& channel,
-               const SynthesisFrame& frame, std::span<float> acc) {
+void AddSquare(const ToneEntry& entry, const SynthesisChannel& channel, const SynthesisFrame& frame,
+               std::span<float> acc) {
   const auto fs = static_cast<float>(frame.sampleRate);
   const float amplitude = entry.relativeAmplitude;
   const double shift = 2.0f * channel.phaseOffset;
   RunPhase(
       entry, channel, frame, [fs](float f) { return (f * 2.0f) / fs; }, WrapHalfPeriods,
       [&](std::uint32_t i, double x) {
-        acc[i] = Odd(static_cast<std::int64_t>(x + shift)) ? acc[i] - amplitude
-                                                             : acc[i] + amplitude;
+        acc[i] =
+            Odd(static_cast<std::int64_t>(x + shift)) ? acc[i] - amplitude : acc[i] + amplitude;
       });
 }
 

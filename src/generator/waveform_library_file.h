@@ -38,9 +38,9 @@ struct LibraryLoadResult {
 // only whitespace may follow the third number. Lines of whitespace alone are
 // passed over. The first line that does not match ends the data; so does a
 // number beyond a float's range either way (1e39, 1e-50), and so do the words
-// inf and nan, which are no decimal numbers: every point is finite. With more than 1024 points both arrays are replaced by
-// arrays of exactly that many points; otherwise they are reused. Fewer than 2
-// points: kTooFewLibraryPointsMessage and pointCount stays 0.
+// inf and nan, which are no decimal numbers: every point is finite. With more than 1024 points both
+// arrays are replaced by arrays of exactly that many points; otherwise they are reused. Fewer than
+// 2 points: kTooFewLibraryPointsMessage and pointCount stays 0.
 LibraryLoadResult ParseWaveformLibrary(std::string_view text, WaveformLibrary& library);
 
 // Drops the current library first; a file that cannot be opened leaves

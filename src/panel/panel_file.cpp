@@ -257,23 +257,27 @@ std::vector<std::uint8_t> Serialize(const PanelRecord& r) {
 bool InRange(const PanelRecord& r) {
   static const ValueTables tables = BuildValueTables();
   const auto value = [&r](F f) { return Meaning(kFields[f], r.raw[f]); };
-  const auto within = [&](F f, std::int64_t low, std::int64_t high) { return value(f) >= low && value(f) <= high; };
+  const auto within = [&](F f, std::int64_t low, std::int64_t high) {
+    return value(f) >= low && value(f) <= high;
+  };
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     const Field& f = kFields[i];
-    if (f.kind == Kind::Index && value(static_cast<F>(i)) >= static_cast<std::int64_t>(tables[f.table].values.size())) {
+    if (f.kind == Kind::Index &&
+        value(static_cast<F>(i)) >= static_cast<std::int64_t>(tables[f.table].values.size())) {
       return false;
     }
   }
-  const std::int64_t samplingRate = tables[TableId::SamplingFrequency].values[r.raw[kSamplingFrequency]];
+  const std::int64_t samplingRate =
+      tables[TableId::SamplingFrequency].values[r.raw[kSamplingFrequency]];
   const std::int64_t halfRate =
       tables[TableId::GeneratorSampleRate].values[r.raw[kGenSampleRate]] / 2;
-  return within(kSpectrumLogX, 0, 1) && within(kSpectrumDbY, 0, 1) && within(kTriggerLevel, -100, 100) &&
-         within(kTriggerDelay, -100, 100) &&
+  return within(kSpectrumLogX, 0, 1) && within(kSpectrumDbY, 0, 1) &&
+         within(kTriggerLevel, -100, 100) && within(kTriggerDelay, -100, 100) &&
          within(kRecordLength, 0, static_cast<std::int64_t>(kMaxRecordSeconds) * samplingRate) &&
          within(kGenFrequencyA, 1, halfRate) && within(kGenFrequencyB, 1, halfRate) &&
          within(kGenPhaseDifference, -180, 180) && within(kSweepStartA, 1, halfRate) &&
-         within(kSweepEndA, 1, halfRate) && within(kSweepStartB, 1, halfRate) && within(kSweepEndB, 1, halfRate) &&
-         within(kSweepDuration, 0, INT32_MAX);
+         within(kSweepEndA, 1, halfRate) && within(kSweepStartB, 1, halfRate) &&
+         within(kSweepEndB, 1, halfRate) && within(kSweepDuration, 0, INT32_MAX);
 }
 
 std::optional<PanelRecord> Parse(std::span<const std::uint8_t> bytes) {
@@ -377,7 +381,8 @@ std::optional<std::string> WritePanelSettings(const std::string& path, const Pan
 
 platform::FileContent ReadPanelFileHead(const std::string& path) {
   // Anything after the fixed part and the longest name is ignored anyway.
-  return platform::ReadRegularFile(path, kPanelFixedSize + kMaxNameLength, platform::PastTheBound::Ignore);
+  return platform::ReadRegularFile(path, kPanelFixedSize + kMaxNameLength,
+                                   platform::PastTheBound::Ignore);
 }
 
 std::optional<std::string> ReadPanelSettings(const std::string& path, PanelSettings& panel,
@@ -406,8 +411,7 @@ void TakePanelFromFrame(const ParameterToolbars& toolbars, const FrameView& view
         case ids::kSpectrumXRange:
         case ids::kSpectrumARange:
         case ids::kSpectrumBRange:
-        case ids::kSpectrumType:
-          continue;
+        case ids::kSpectrumType: continue;
         default:
           if (const auto table = toolbars.TableOf(c.id, panel)) takeList(c.id, *table);
       }

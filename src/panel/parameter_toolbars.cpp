@@ -120,10 +120,8 @@ std::string ParameterToolbars::SelectedText(int controlId) const {
     case ControlKind::List:
       return ValidIndex(c, c.selection) ? c.items[static_cast<std::size_t>(c.selection)]
                                         : std::string();
-    case ControlKind::UpDown:
-      return std::to_string(c.upDownPos);
-    default:
-      return c.text;
+    case ControlKind::UpDown: return std::to_string(c.upDownPos);
+    default: return c.text;
   }
 }
 

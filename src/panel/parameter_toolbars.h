@@ -32,20 +32,20 @@ enum class ControlKind {
 struct ControlModel {
   int id = 0;
   ControlKind kind = ControlKind::List;
-  int width = 0;               // pixels on the original screen
-  int dropHeight = 0;          // how far a list's drop-down reaches below it
-  bool verticalScroll = false; // the drop-down has a vertical scroll bar
-  bool centred = false;        // centred edit text
-  int buddyId = 0;             // UpDown: its edit box
+  int width = 0;                // pixels on the original screen
+  int dropHeight = 0;           // how far a list's drop-down reaches below it
+  bool verticalScroll = false;  // the drop-down has a vertical scroll bar
+  bool centred = false;         // centred edit text
+  int buddyId = 0;              // UpDown: its edit box
   int upDownMin = -100;
   int upDownMax = 100;
 
   std::vector<std::string> items;  // List, EditableCombo
   int selection = -1;              // List, EditableCombo; −1 none
   bool enabled = true;
-  bool readOnly = false;           // Edit: read-only while it has the focus
-  std::string text;                // Edit, EditableCombo, Static
-  int upDownPos = 0;               // UpDown
+  bool readOnly = false;  // Edit: read-only while it has the focus
+  std::string text;       // Edit, EditableCombo, Static
+  int upDownPos = 0;      // UpDown
 };
 
 struct ToolbarModel {

@@ -11,8 +11,8 @@ inline constexpr float kMaxRecordSeconds = 500.0f;
 
 struct SamplingParameters {
   std::uint32_t samplesPerSecond = 44100;
-  int resolution = 16;        // bits, 8 or 16
-  int channelsIndex = 0;      // 0 "A", 1 "A&B"
+  int resolution = 16;               // bits, 8 or 16
+  int channelsIndex = 0;             // 0 "A", 1 "A&B"
   std::uint32_t recordLength = 441;  // N, points per channel
 };
 

@@ -10,7 +10,8 @@ void ApplyTriggerEnabling(ParameterToolbars& toolbars) {
                  ids::kTriggerDelaySpin}) {
     toolbars.Enable(id, on);
   }
-  toolbars.Enable(ids::kTriggerSource, on && toolbars.Control(ids::kSamplingChannels).selection == 1);
+  toolbars.Enable(ids::kTriggerSource,
+                  on && toolbars.Control(ids::kSamplingChannels).selection == 1);
 }
 
 }  // namespace quillon::panel

@@ -59,9 +59,9 @@ enum class TableId : int {
 inline constexpr std::size_t kTableCount = 42;
 
 struct ValueTable {
-  std::string name;                 // the table's name, e.g. "ScopeXRange"
-  std::vector<std::string> labels;  // UTF-8, exactly as the lists show them
-  std::vector<std::int32_t> values; // range tables hold RangeCodes (16 bits)
+  std::string name;                  // the table's name, e.g. "ScopeXRange"
+  std::vector<std::string> labels;   // UTF-8, exactly as the lists show them
+  std::vector<std::int32_t> values;  // range tables hold RangeCodes (16 bits)
   // Index of the chosen entry, or for the numeric tables (level, delay,
   // record length, generator frequencies, amplitudes, phase) the number itself.
   std::int32_t current = 0;

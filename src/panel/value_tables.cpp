@@ -171,7 +171,8 @@ ValueTables BuildValueTables() {
                                    ValuesOf(generator::kResolutionBits), 1);
   t[GeneratorSampleRate] = Indexed("GeneratorSampleRate", LabelsOf(generator::kSampleRateLabels),
                                    ValuesOf(generator::kGeneratorSampleRates), 2);
-  t[GeneratorChannels] = Indexed("GeneratorChannels", LabelsOf(generator::kChannelLabels), {0, 1}, 0);
+  t[GeneratorChannels] =
+      Indexed("GeneratorChannels", LabelsOf(generator::kChannelLabels), {0, 1}, 0);
   t[WaveformA] = Indexed("WaveformA", WaveformLabels(), WaveformCodes(), 1);
   t[WaveformB] = Indexed("WaveformB", WaveformLabels(), WaveformCodes(), 0);
   t[FrequencyA] =

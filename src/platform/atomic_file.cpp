@@ -66,8 +66,10 @@ bool AtomicFileWriter::Write(std::span<const char> bytes) {
   while (fd_ >= 0 && done < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Abandon();
-    else done += static_cast<std::size_t>(n);
+    if (n <= 0)
+      Abandon();
+    else
+      done += static_cast<std::size_t>(n);
   }
   return fd_ >= 0;
 }

@@ -65,8 +65,6 @@ FullScale FullScaleFromMillivolts(float millivolts) {
   return {mantissa, static_cast<std::int32_t>(-v), static_cast<std::uint8_t>(code)};
 }
 
-double DecimalValue(double mantissa, int code) {
-  return mantissa * std::pow(10.0, code - 12);
-}
+double DecimalValue(double mantissa, int code) { return mantissa * std::pow(10.0, code - 12); }
 
 }  // namespace quillon::platform

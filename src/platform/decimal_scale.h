@@ -23,8 +23,8 @@ IntervalScale IntervalFromRate(std::uint32_t samplesPerSecond);
 IntervalScale IntervalFromFileRate(std::uint32_t samplesPerSecond);
 
 struct FullScale {
-  std::int32_t max = 1;  // mantissa of the voltage at the top count
-  std::int32_t min = -1; // mantissa of the voltage at the bottom count
+  std::int32_t max = 1;   // mantissa of the voltage at the top count
+  std::int32_t min = -1;  // mantissa of the voltage at the bottom count
   std::uint8_t code = 12;
 };
 

@@ -52,7 +52,8 @@ FileContent ReadRegularFile(const std::string& path, std::size_t maxBytes, PastT
     return content;
   }
   struct stat st {};
-  if (past == PastTheBound::Refuse && ::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+  if (past == PastTheBound::Refuse && ::fstat(fd, &st) == 0 &&
+      static_cast<std::uint64_t>(st.st_size) > maxBytes) {
     ::close(fd);
     content.problem = FileProblem::TooLarge;
     return content;
@@ -89,8 +90,8 @@ std::string FileProblemText(FileProblem problem, const std::string& path, std::s
     case FileProblem::CannotOpen: return "Cannot open the " + kind + " " + path + ".";
     case FileProblem::NotRegular: return "The " + kind + " " + path + " is not a regular file.";
     case FileProblem::TooLarge:
-      return "The " + kind + " " + path + " is larger than " + SizeText(maxBytes) + ", far more than any " +
-             kind + " holds.";
+      return "The " + kind + " " + path + " is larger than " + SizeText(maxBytes) +
+             ", far more than any " + kind + " holds.";
     case FileProblem::Unreadable: return "The " + kind + " " + path + " could not be read.";
     case FileProblem::OutOfMemory: return "Out of memory reading the " + kind + " " + path + ".";
   }

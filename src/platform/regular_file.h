@@ -12,10 +12,10 @@
 namespace quillon::platform {
 
 enum class FileProblem {
-  CannotOpen,   // missing, no permission
-  NotRegular,   // a FIFO, a device, a socket, a folder
-  TooLarge,     // more than the format's bound
-  Unreadable,   // a read failed
+  CannotOpen,  // missing, no permission
+  NotRegular,  // a FIFO, a device, a socket, a folder
+  TooLarge,    // more than the format's bound
+  Unreadable,  // a read failed
   OutOfMemory,
 };
 

@@ -40,7 +40,8 @@ void RemoveTemporaryFilesOnSignals() {
   struct sigaction action {};
   action.sa_handler = RemoveAndEnd;
   sigemptyset(&action.sa_mask);
-  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signalNumber, &action, nullptr);
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+    ::sigaction(signalNumber, &action, nullptr);
 }
 
 }  // namespace quillon::platform

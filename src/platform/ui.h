@@ -14,13 +14,13 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 // The framework's standard texts.
 enum class StandardMessage {
-  EnterNumber,        // "Please enter a number."
-  EnterInteger,       // "Please enter an integer."
-  OutOfMemory,        // "Out of memory."
-  SaveChanges,        // "Save changes to %1?"
-  NumberBetween,      // "Please enter a number between %1 and %2."
-  IntegerBetween,     // "Please enter an integer between %1 and %2."
-  NoMoreCharacters,   // "Please enter no more than %1 characters."
+  EnterNumber,       // "Please enter a number."
+  EnterInteger,      // "Please enter an integer."
+  OutOfMemory,       // "Out of memory."
+  SaveChanges,       // "Save changes to %1?"
+  NumberBetween,     // "Please enter a number between %1 and %2."
+  IntegerBetween,    // "Please enter an integer between %1 and %2."
+  NoMoreCharacters,  // "Please enter no more than %1 characters."
 };
 
 // The standard text with %1 and %2 replaced by the arguments given.
@@ -61,8 +61,7 @@ class Ui {
   virtual bool CapsLockOn() = 0;
 
   // The framework's standard message box (an error for OutOfMemory).
-  void Standard(StandardMessage message, std::string_view arg1 = {},
-                std::string_view arg2 = {});
+  void Standard(StandardMessage message, std::string_view arg1 = {}, std::string_view arg2 = {});
 };
 
 }  // namespace quillon::platform

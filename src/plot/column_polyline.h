@@ -27,7 +27,9 @@ class ColumnPolyline {
   void Add(platform::Point p) { Take(p.x, p.y, p.y, p.y, p.y, 1); }
   // Two or more consecutive points in column x, given by the y of the first,
   // the smallest and largest y, and the y of the last.
-  void AddRun(int x, int first, int minY, int maxY, int last) { Take(x, first, minY, maxY, last, 2); }
+  void AddRun(int x, int first, int minY, int maxY, int last) {
+    Take(x, first, minY, maxY, last, 2);
+  }
 
   // Writes the pending column; returns the number of points in out.
   int Finish();

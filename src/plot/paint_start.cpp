@@ -2,7 +2,8 @@
 
 namespace quillon::plot {
 
-platform::Size StartPaint(platform::Canvas& canvas, platform::Size client, std::uint32_t background) {
+platform::Size StartPaint(platform::Canvas& canvas, platform::Size client,
+                          std::uint32_t background) {
   canvas.FillRect({0, 0, client.width, client.height}, background);
   return canvas.TextExtent("A");
 }

@@ -9,6 +9,7 @@
 namespace quillon::plot {
 
 // Returns the character cell.
-platform::Size StartPaint(platform::Canvas& canvas, platform::Size client, std::uint32_t background);
+platform::Size StartPaint(platform::Canvas& canvas, platform::Size client,
+                          std::uint32_t background);
 
 }  // namespace quillon::plot

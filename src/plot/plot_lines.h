@@ -22,6 +22,8 @@ void DrawChain(platform::Canvas& canvas, std::span<const platform::Point> points
 
 // The pen of a cursor on a channel: the channel's colour with all 24 colour
 // bits inverted, so that it shows on the trace.
-constexpr std::uint32_t CursorColour(std::uint32_t channelColour) { return channelColour ^ 0xFFFFFFu; }
+constexpr std::uint32_t CursorColour(std::uint32_t channelColour) {
+  return channelColour ^ 0xFFFFFFu;
+}
 
 }  // namespace quillon::plot

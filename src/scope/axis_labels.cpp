@@ -87,7 +87,7 @@ struct ValueAxis {
 };
 
 plot::AxisSpan DrawValueAxis(platform::Canvas& canvas, const ScopeViewState& s, const ValueAxis& a,
-                       const std::string& unitBefore, float unitShiftChars) {
+                             const std::string& unitBefore, float unitShiftChars) {
   const platform::Rect& p = s.plotRect;
   const plot::AxisSpan axis = plot::LabelSpan(a.code, a.mult);
   auto xFor = [&](int w, float shiftChars) {
@@ -136,8 +136,8 @@ void DrawAxisLabels(platform::Canvas& canvas, ScopeViewState& state, const Scope
                                : ValueAxis{state.aCode, state.aMult, state.aPos, state.aMax, true};
     // The longer Sum and Difference units start further right to stay on screen.
     const bool combined = state.scopeType == kSum || state.scopeType == kDifference;
-    const plot::AxisSpan axis = DrawValueAxis(canvas, state, left, std::string(LeftUnit(state.scopeType)),
-                                        combined ? 1.25f : -0.25f);
+    const plot::AxisSpan axis = DrawValueAxis(
+        canvas, state, left, std::string(LeftUnit(state.scopeType)), combined ? 1.25f : -0.25f);
     state.aLabelSpan = axis.span;
     state.aLabelPrefix = axis.prefix;
   }

@@ -20,7 +20,8 @@ void DrawCursor(platform::Canvas& canvas, Cursor& cursor, const char* number, bo
   cursor.x = mapping.TimeToX(cursor.t);
   // A Lissajous cursor's v is channel B's volts on the vertical axis.
   cursor.y = mapping.VoltsToY(lissajous ? 2 : cursor.channel, cursor.v);
-  plot::DrawCursorCross(canvas, state.plotRect, {cursor.x, cursor.y}, ChannelColour(cursor.channel, display), number);
+  plot::DrawCursorCross(canvas, state.plotRect, {cursor.x, cursor.y},
+                        ChannelColour(cursor.channel, display), number);
 }
 
 }  // namespace
@@ -40,8 +41,8 @@ void DrawCursors(platform::Canvas& canvas, ScopeViewState& state, const ScopeMap
     const float dt = c2.t - c1.t;
     const float dv = c2.v - c1.v;
     const std::string text = std::string(lissajous ? "A2-A1=" : "T2-T1=") +
-                             panel::FormatWithPrefix(dt) + (lissajous ? "V;" : "s;") + "B2-B1=" +
-                             panel::FormatWithPrefix(dv) + "V";
+                             panel::FormatWithPrefix(dt) + (lissajous ? "V;" : "s;") +
+                             "B2-B1=" + panel::FormatWithPrefix(dv) + "V";
     plot::DrawCentredOnPlot(canvas, state.plotRect, y, text);
   } else if (c1.channel != 0 || c2.channel != 0) {
     const Cursor& only = c1.channel != 0 ? c1 : c2;

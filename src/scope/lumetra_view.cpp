@@ -29,7 +29,8 @@ CLumetraView::CLumetraView(panel::ParameterToolbars& toolbars, panel::Instrument
 
 void CLumetraView::OnDraw(platform::Canvas& canvas) {
   const settings::DisplaySettings& display = context_.instrument.display;
-  const platform::Size cell = plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor);
+  const platform::Size cell =
+      plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor);
   state_.charWidth = cell.width;
   state_.charHeight = cell.height;
   if (state_.layoutDirty) ComputeLayout(context_);

@@ -28,9 +28,7 @@ struct Column {
 };
 
 // "%d" of a 32-bit int.
-char* PutInt(char* p, char* end, std::int32_t value) {
-  return std::to_chars(p, end, value).ptr;
-}
+char* PutInt(char* p, char* end, std::int32_t value) { return std::to_chars(p, end, value).ptr; }
 
 char* PutText(char* p, std::string_view text) {
   for (char c : text) *p++ = c;

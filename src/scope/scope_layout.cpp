@@ -21,7 +21,8 @@ void ComputeLayout(ScopeContext& context) {
 
   platform::Rect& c = s.clientRect;
   if (s.aMult >= 1 && s.aCode != 0) {
-    host.MoveScrollBar(ScrollBarId::VerticalA, {c.left, c.top, c.left + platform::kVerticalScrollBarWidth, c.bottom});
+    host.MoveScrollBar(ScrollBarId::VerticalA,
+                       {c.left, c.top, c.left + platform::kVerticalScrollBarWidth, c.bottom});
     host.ShowScrollBar(ScrollBarId::VerticalA, true);
     c.left += platform::kVerticalScrollBarWidth;
   } else {
@@ -30,7 +31,8 @@ void ComputeLayout(ScopeContext& context) {
   // Channel B's bar follows its multiplier alone: it shows even while the
   // B range is Off.
   if (s.bMult >= 1) {
-    host.MoveScrollBar(ScrollBarId::VerticalB, {c.right - platform::kVerticalScrollBarWidth, c.top, c.right, c.bottom});
+    host.MoveScrollBar(ScrollBarId::VerticalB,
+                       {c.right - platform::kVerticalScrollBarWidth, c.top, c.right, c.bottom});
     host.ShowScrollBar(ScrollBarId::VerticalB, true);
     c.right -= platform::kVerticalScrollBarWidth;
   } else {

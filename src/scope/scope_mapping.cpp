@@ -47,14 +47,18 @@ float ScopeMapping::Origin(int channel) const {
 }
 
 int ScopeMapping::TimeToX(float t) const {
-  if (s_.scopeType == kLissajous) return plot::TruncateToInt(Origin(1) + t / VoltsPerPixel(1) + 0.00001f);
-  const float secondsPerPixel = rx_ / static_cast<float>(NonZero(s_.xMult)) / static_cast<float>(w_);
-  return plot::TruncateToInt(static_cast<float>(s_.plotRect.left) + t / secondsPerPixel + 0.00001f - off_);
+  if (s_.scopeType == kLissajous)
+    return plot::TruncateToInt(Origin(1) + t / VoltsPerPixel(1) + 0.00001f);
+  const float secondsPerPixel =
+      rx_ / static_cast<float>(NonZero(s_.xMult)) / static_cast<float>(w_);
+  return plot::TruncateToInt(static_cast<float>(s_.plotRect.left) + t / secondsPerPixel + 0.00001f -
+                             off_);
 }
 
 float ScopeMapping::XToTime(int x) const {
   if (s_.scopeType == kLissajous) return (static_cast<float>(x) - Origin(1)) * VoltsPerPixel(1);
-  const float secondsPerPixel = rx_ / static_cast<float>(NonZero(s_.xMult)) / static_cast<float>(w_);
+  const float secondsPerPixel =
+      rx_ / static_cast<float>(NonZero(s_.xMult)) / static_cast<float>(w_);
   return (static_cast<float>(x - s_.plotRect.left) + off_) * secondsPerPixel;
 }
 

@@ -24,10 +24,10 @@ class ScopeMapping {
   int VoltsToY(int channel, float v) const;
   float YToVolts(int channel, int y) const;
 
-  int Width() const { return w_; }    // W = right − left + 1
-  int Height() const { return h_; }   // H = bottom − top + 1
-  float Offset() const { return off_; }   // off: pixels the view is scrolled right
-  float RangeX() const { return rx_; }    // Rx: seconds across the screen at x1
+  int Width() const { return w_; }       // W = right − left + 1
+  int Height() const { return h_; }      // H = bottom − top + 1
+  float Offset() const { return off_; }  // off: pixels the view is scrolled right
+  float RangeX() const { return rx_; }   // Rx: seconds across the screen at x1
   // Volts per pixel and the origin (row, or column for channel A in
   // Lissajous) of a channel.
   float VoltsPerPixel(int channel) const;

@@ -96,8 +96,8 @@ void ForceOff(ScopeContext& c, int controlId) {
   c.toolbars.Enable(controlId, false);
 }
 
-void Scroll(ScopeContext& c, ScrollBarId bar, platform::ScrollCode code, int thumb, int& pos, int min,
-            int max) {
+void Scroll(ScopeContext& c, ScrollBarId bar, platform::ScrollCode code, int thumb, int& pos,
+            int min, int max) {
   const std::optional<int> target = platform::ScrollTarget(code, thumb, pos, min, max);
   if (!target) return;
   pos = *target;
@@ -208,11 +208,13 @@ void FitScalesToRecord(ScopeContext& c) {
   const int mask = doc.channelMask;
   const bool hasA = mask == 1 || mask == 3;
   const bool hasB = mask == 2 || mask == 3;
-  bars.Select(ids::kScopeARange,
-              hasA ? document::FitRangeIndex(tables[panel::TableId::ScopeARange], doc.channelA) : kOff);
+  bars.Select(
+      ids::kScopeARange,
+      hasA ? document::FitRangeIndex(tables[panel::TableId::ScopeARange], doc.channelA) : kOff);
   bars.Select(ids::kScopeAMultiplier, kOff);
-  bars.Select(ids::kScopeBRange,
-              hasB ? document::FitRangeIndex(tables[panel::TableId::ScopeBRange], doc.channelB) : kOff);
+  bars.Select(
+      ids::kScopeBRange,
+      hasB ? document::FitRangeIndex(tables[panel::TableId::ScopeBRange], doc.channelB) : kOff);
   bars.Select(ids::kScopeBMultiplier, kOff);
 
   UpdateScopeControls(c);
@@ -243,12 +245,14 @@ void OnScopeTypeChanged(ScopeContext& c) {
       const panel::ValueTables& tables = c.instrument.panel.tables;
       if (c.document != nullptr) {
         if (Selection(c, ids::kScopeARange) == kOff) {
-          bars.Select(ids::kScopeARange,
-                      document::FitRangeIndex(tables[panel::TableId::ScopeARange], c.document->channelA));
+          bars.Select(
+              ids::kScopeARange,
+              document::FitRangeIndex(tables[panel::TableId::ScopeARange], c.document->channelA));
         }
         if (Selection(c, ids::kScopeBRange) == kOff) {
-          bars.Select(ids::kScopeBRange,
-                      document::FitRangeIndex(tables[panel::TableId::ScopeBRange], c.document->channelB));
+          bars.Select(
+              ids::kScopeBRange,
+              document::FitRangeIndex(tables[panel::TableId::ScopeBRange], c.document->channelB));
         }
       }
       bars.Select(ids::kScopeXMultiplier, kTimesOne);
@@ -277,15 +281,9 @@ void OnHScroll(ScopeContext& c, platform::ScrollCode code, int pos) {
 void OnVScroll(ScopeContext& c, platform::ScrollCode code, int pos, ScrollBarId bar) {
   ScopeViewState& s = c.state;
   switch (bar) {
-    case ScrollBarId::VerticalA:
-      Scroll(c, bar, code, pos, s.aPos, s.aMin, s.aMax);
-      break;
-    case ScrollBarId::VerticalB:
-      Scroll(c, bar, code, pos, s.bPos, s.bMin, s.bMax);
-      break;
-    case ScrollBarId::Horizontal:
-      OnHScroll(c, code, pos);
-      break;
+    case ScrollBarId::VerticalA: Scroll(c, bar, code, pos, s.aPos, s.aMin, s.aMax); break;
+    case ScrollBarId::VerticalB: Scroll(c, bar, code, pos, s.bPos, s.bMin, s.bMax); break;
+    case ScrollBarId::Horizontal: OnHScroll(c, code, pos); break;
   }
 }
 

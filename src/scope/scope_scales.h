@@ -42,7 +42,8 @@ void OnScopeTypeChanged(ScopeContext& context);
 
 // Scroll notifications; pos is the full thumb position (for ThumbTrack only).
 void OnHScroll(ScopeContext& context, platform::ScrollCode code, int pos);
-void OnVScroll(ScopeContext& context, platform::ScrollCode code, int pos, platform::ScrollBarId bar);
+void OnVScroll(ScopeContext& context, platform::ScrollCode code, int pos,
+               platform::ScrollBarId bar);
 
 // The view's initial update for a new document: hides the vertical scroll
 // bars, resets every scroll position and range, takes the display type from

@@ -43,7 +43,7 @@ struct ScopeViewState {
   platform::Rect clientRect;
   platform::Rect plotRect;
 
-  int xMult = 1, aMult = 1, bMult = 1;  // 0 is Off
+  int xMult = 1, aMult = 1, bMult = 1;            // 0 is Off
   std::uint16_t xCode = 0, aCode = 0, bCode = 0;  // range codes; 0 is Off
   int scopeType = kWaveform;
 

@@ -33,12 +33,12 @@ void DrawStatisticsLines(platform::Canvas& canvas, const ScopeViewState& state,
   if (state.countA >= 2) {
     canvas.SetTextColour(display.channelAColor);
     plot::DrawCentredOnPlot(canvas, p, bothOn ? p.top - 2 * h + 4 : p.top - h - 2,
-                      StatisticsText(state.statsMode, s.maxA, s.minA, s.meanA, s.rmsA));
+                            StatisticsText(state.statsMode, s.maxA, s.minA, s.meanA, s.rmsA));
   }
   if (state.countB >= 2) {
     canvas.SetTextColour(display.channelBColor);
     plot::DrawCentredOnPlot(canvas, p, bothOn ? p.top - h + 1 : p.top - h - 2,
-                      StatisticsText(state.statsMode, s.maxB, s.minB, s.meanB, s.rmsB));
+                            StatisticsText(state.statsMode, s.maxB, s.minB, s.meanB, s.rmsB));
   }
 }
 

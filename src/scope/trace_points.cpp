@@ -133,7 +133,8 @@ int OnePointPerColumn(const S& signal, const Placement& p, int n, std::span<Poin
 template <class Column>
 int LastInColumn(int i, int x, int n, float samplesPerColumn, float shift, const Column& column) {
   const double estimate = (static_cast<double>(x) + 1 - shift) * samplesPerColumn;
-  int last = static_cast<int>(std::clamp(estimate, static_cast<double>(i), static_cast<double>(n - 1)));
+  int last =
+      static_cast<int>(std::clamp(estimate, static_cast<double>(i), static_cast<double>(n - 1)));
   while (last > i && column(last) > x) --last;
   while (last < n - 1 && column(last + 1) == x) ++last;
   return last;
@@ -145,7 +146,8 @@ class PlainPoints {
  public:
   explicit PlainPoints(std::span<Point> out) : out_(out) {}
   void Add(Point p) {
-    if (static_cast<std::size_t>(count_) < out_.size()) out_[static_cast<std::size_t>(count_++)] = p;
+    if (static_cast<std::size_t>(count_) < out_.size())
+      out_[static_cast<std::size_t>(count_++)] = p;
   }
   // Full but for the right edge's point.
   bool Full() const { return static_cast<std::size_t>(count_) + 1 >= out_.size(); }
@@ -167,10 +169,13 @@ int EverySample(const S& signal, const Placement& p, int n, std::span<Point> out
   if (first > n - 1 || out.size() < 2) return 0;
   std::conditional_t<kReduce, plot::ColumnPolyline, PlainPoints> line(out);
   const int s0 = plot::TruncateToInt(start);
-  line.Add({p.left, p.Coordinate(signal.Interpolated(start, s0, std::min(plot::TruncateToInt(start + 1), n - 1)))});
+  line.Add({p.left, p.Coordinate(signal.Interpolated(
+                        start, s0, std::min(plot::TruncateToInt(start + 1), n - 1)))});
 
   const float left = static_cast<float>(p.left);
-  const auto column = [&](int i) { return plot::TruncateToInt(static_cast<float>(i) / p.spp + left - p.off); };
+  const auto column = [&](int i) {
+    return plot::TruncateToInt(static_cast<float>(i) / p.spp + left - p.off);
+  };
   for (int i = first; i <= n - 1;) {
     const int x = column(i);
     if (x > p.right) {
@@ -189,8 +194,8 @@ int EverySample(const S& signal, const Placement& p, int n, std::span<Point> out
       } else {
         const auto [low, high] = signal.Extremes(i, last);
         const int rowLow = p.Coordinate(low), rowHigh = p.Coordinate(high);
-        line.AddRun(x, p.Coordinate(signal.At(i)), std::min(rowLow, rowHigh), std::max(rowLow, rowHigh),
-                    p.Coordinate(signal.At(last)));
+        line.AddRun(x, p.Coordinate(signal.At(i)), std::min(rowLow, rowHigh),
+                    std::max(rowLow, rowHigh), p.Coordinate(signal.At(last)));
       }
       i = last + 1;
     }
@@ -249,7 +254,9 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
     needed = s.decimate != 0
                  ? map.Width()
                  : static_cast<int>(std::min<std::int64_t>(
-                       {n, plot::TruncateToInt(static_cast<float>(n / static_cast<std::uint32_t>(xMult)) / r + 10),
+                       {n,
+                        plot::TruncateToInt(
+                            static_cast<float>(n / static_cast<std::uint32_t>(xMult)) / r + 10),
                         merged}));
 
     const auto held = static_cast<int>(std::min(s.pointsA.size(), s.pointsB.size()));
@@ -262,12 +269,17 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
       }
       // One retry: a Lissajous pattern needs all its points whatever the
       // draw mode, and would otherwise ask again for ever.
-      if (!plot::ReplacePointArrays(s.pointsA, s.pointsB, ScopeViewState::kDefaultCapacity, s.capacity) || fellBack) return;
+      if (!plot::ReplacePointArrays(s.pointsA, s.pointsB, ScopeViewState::kDefaultCapacity,
+                                    s.capacity) ||
+          fellBack)
+        return;
       fellBack = true;
       continue;
     }
-    if (needed <= ScopeViewState::kDefaultCapacity && ScopeViewState::kDefaultCapacity < s.capacity &&
-        !plot::ReplacePointArrays(s.pointsA, s.pointsB, ScopeViewState::kDefaultCapacity, s.capacity)) {
+    if (needed <= ScopeViewState::kDefaultCapacity &&
+        ScopeViewState::kDefaultCapacity < s.capacity &&
+        !plot::ReplacePointArrays(s.pointsA, s.pointsB, ScopeViewState::kDefaultCapacity,
+                                  s.capacity)) {
       host.PostTask([&ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
       host.PostCommand(kFileCloseCommand);
       return;
@@ -282,8 +294,8 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
   common.right = s.plotRect.right;
   common.w = map.Width();
   common.off = map.Offset();
-  common.spp = map.RangeX() / static_cast<float>(map.Width()) / static_cast<float>(NonZero(s.xMult)) /
-               doc->SampleInterval();
+  common.spp = map.RangeX() / static_cast<float>(map.Width()) /
+               static_cast<float>(NonZero(s.xMult)) / doc->SampleInterval();
   const Channel a{doc->channelA.samples.data(), doc->zeroLevelA};
   const Channel b{doc->channelB.samples.data(), doc->zeroLevelB};
 
@@ -307,7 +319,8 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
     Placement p = common;
     p.origin = map.Origin(2);
     p.ppc = -PixelsPerCount(s.bMult, doc->channelB.VoltsPerCount(), map.Height(), s.bCode);
-    s.countB = TracePoints(Signal<0>{b, {}}, p, UsableSamples(n, doc->channelB), decimate, !lissajous, s.pointsB);
+    s.countB = TracePoints(Signal<0>{b, {}}, p, UsableSamples(n, doc->channelB), decimate,
+                           !lissajous, s.pointsB);
   }
 }
 

@@ -7,20 +7,25 @@ namespace quillon::settings {
 namespace {
 
 constexpr std::array<float CalibrationSettings::*, kCalibrationFieldCount> kFieldSettings = {
-    &CalibrationSettings::inputMax16, &CalibrationSettings::inputMax8, &CalibrationSettings::outputMax16,
-    &CalibrationSettings::outputMax8};
+    &CalibrationSettings::inputMax16, &CalibrationSettings::inputMax8,
+    &CalibrationSettings::outputMax16, &CalibrationSettings::outputMax8};
 
 CalibrationTexts TextsOf(const CalibrationSettings& c) {
   CalibrationTexts texts;
-  for (std::size_t i = 0; i < kCalibrationFieldCount; ++i) texts[i] = platform::NumberText(c.*kFieldSettings[i]);
+  for (std::size_t i = 0; i < kCalibrationFieldCount; ++i)
+    texts[i] = platform::NumberText(c.*kFieldSettings[i]);
   return texts;
 }
 
 }  // namespace
 
-CalibrationDialog::CalibrationDialog(CalibrationSettings& calibration, const DisplaySettings& display,
-                                     platform::Ui& ui, std::string programDirectory)
-    : calibration_(calibration), display_(display), ui_(ui), programDirectory_(std::move(programDirectory)) {}
+CalibrationDialog::CalibrationDialog(CalibrationSettings& calibration,
+                                     const DisplaySettings& display, platform::Ui& ui,
+                                     std::string programDirectory)
+    : calibration_(calibration),
+      display_(display),
+      ui_(ui),
+      programDirectory_(std::move(programDirectory)) {}
 
 void CalibrationDialog::Open() { texts_ = TextsOf(calibration_); }
 
@@ -36,17 +41,20 @@ std::optional<CalibrationField> CalibrationDialog::Apply(const CalibrationTexts&
       return static_cast<CalibrationField>(i);
     }
     if (!(*value >= kLeastCalibration && *value <= kMostCalibration)) {
-      ui_.Standard(platform::StandardMessage::NumberBetween, platform::NumberText(kLeastCalibration),
-                   platform::NumberText(kMostCalibration));
+      ui_.Standard(platform::StandardMessage::NumberBetween,
+                   platform::NumberText(kLeastCalibration), platform::NumberText(kMostCalibration));
       return static_cast<CalibrationField>(i);
     }
     taken[i] = static_cast<float>(*value);
   }
-  for (std::size_t i = 0; i < kCalibrationFieldCount; ++i) calibration_.*kFieldSettings[i] = taken[i];
+  for (std::size_t i = 0; i < kCalibrationFieldCount; ++i)
+    calibration_.*kFieldSettings[i] = taken[i];
   return std::nullopt;
 }
 
-std::optional<CalibrationField> CalibrationDialog::Ok(const CalibrationTexts& shown) { return Apply(shown); }
+std::optional<CalibrationField> CalibrationDialog::Ok(const CalibrationTexts& shown) {
+  return Apply(shown);
+}
 
 std::optional<CalibrationField> CalibrationDialog::Save(const CalibrationTexts& shown) {
   if (auto refused = Apply(shown)) return refused;

@@ -29,8 +29,8 @@ inline constexpr double kMostCalibration = 1e11;
 
 class CalibrationDialog {
  public:
-  CalibrationDialog(CalibrationSettings& calibration, const DisplaySettings& display, platform::Ui& ui,
-                    std::string programDirectory);
+  CalibrationDialog(CalibrationSettings& calibration, const DisplaySettings& display,
+                    platform::Ui& ui, std::string programDirectory);
 
   // The window opens: the edits show the settings.
   void Open();

@@ -12,9 +12,7 @@ struct CalibrationSettings {
 
   // Input full scale for a resolution; 0 for a resolution the input has no
   // calibration for (the document then falls back to ±1 V).
-  float InputMax(int bits) const {
-    return bits == 8 ? inputMax8 : bits == 16 ? inputMax16 : 0.0f;
-  }
+  float InputMax(int bits) const { return bits == 8 ? inputMax8 : bits == 16 ? inputMax16 : 0.0f; }
 };
 
 }  // namespace quillon::settings

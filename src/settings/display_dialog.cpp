@@ -7,20 +7,22 @@ namespace {
 
 // The settings' colour of each swatch, in the swatches' order.
 constexpr std::array<Colour DisplaySettings::*, kSwatchCount> kSwatchColours = {
-    &DisplaySettings::backgroundColor, &DisplaySettings::channelAColor, &DisplaySettings::channelBColor,
-    &DisplaySettings::gridColor, &DisplaySettings::textColor};
+    &DisplaySettings::backgroundColor, &DisplaySettings::channelAColor,
+    &DisplaySettings::channelBColor, &DisplaySettings::gridColor, &DisplaySettings::textColor};
 
 DisplayDialogState StateOf(const DisplaySettings& d) {
   DisplayDialogState s;
   for (std::size_t i = 0; i < kSwatchCount; ++i) s.colours[i] = d.*kSwatchColours[i];
-  s.options = {d.drawMode, d.invertInput, d.autoRunAtStartup, d.removeDcInSpectrum, d.recordLengthViaPoint};
+  s.options = {d.drawMode, d.invertInput, d.autoRunAtStartup, d.removeDcInSpectrum,
+               d.recordLengthViaPoint};
   return s;
 }
 
 }  // namespace
 
 DisplayDialog::DisplayDialog(DisplaySettings& display, const CalibrationSettings& calibration,
-                             platform::Ui& ui, std::string programDirectory, std::function<void()> applied)
+                             platform::Ui& ui, std::string programDirectory,
+                             std::function<void()> applied)
     : display_(display),
       calibration_(calibration),
       ui_(ui),

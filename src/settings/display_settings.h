@@ -8,8 +8,8 @@ namespace quillon::settings {
 using Colour = std::uint32_t;
 
 enum class DrawMode : std::uint16_t {
-  AllPoints = 0,         // "Display all data points"
-  OnePointPerColumn = 1, // "Display one data point per vertical raster line"
+  AllPoints = 0,          // "Display all data points"
+  OnePointPerColumn = 1,  // "Display one data point per vertical raster line"
 };
 
 struct DisplaySettings {

@@ -57,7 +57,8 @@ void ReverseByTiles(float* points, int stages) {
     for (std::size_t t = 0; t < count; ++t) {
       float* to = points + tiles[count - 1 - t] * side;
       for (std::size_t r = 0; r < side; ++r) {
-        TurnedRow<B>(to + r * rowStride, buffers[t].data() + kReversed<B>[r], std::make_index_sequence<side>());
+        TurnedRow<B>(to + r * rowStride, buffers[t].data() + kReversed<B>[r],
+                     std::make_index_sequence<side>());
       }
     }
   }
@@ -67,16 +68,11 @@ void ReverseByTiles(float* points, int stages) {
 
 void BitReverse(float* points, int stages) {
   switch (std::min(kTileBits, stages / 2)) {
-    case 0:
-      return;  // one or two points
-    case 1:
-      return ReverseByTiles<1>(points, stages);
-    case 2:
-      return ReverseByTiles<2>(points, stages);
-    case 3:
-      return ReverseByTiles<3>(points, stages);
-    default:
-      return ReverseByTiles<kTileBits>(points, stages);
+    case 0: return;  // one or two points
+    case 1: return ReverseByTiles<1>(points, stages);
+    case 2: return ReverseByTiles<2>(points, stages);
+    case 3: return ReverseByTiles<3>(points, stages);
+    default: return ReverseByTiles<kTileBits>(points, stages);
   }
 }
 

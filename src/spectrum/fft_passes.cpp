@@ -101,11 +101,14 @@ void LaterStages(const FftPlan& plan, int first, int last, float* re, float* im)
   for (int block = 0; block < plan.n; block += length) {
     int stage = first;
     if ((last - first + 1) % 2 == 1) {
-      OverRuns(Half(stage), [&](auto v) { OneStage<decltype(v)>(plan, stage, length, re + block, im + block); });
+      OverRuns(Half(stage),
+               [&](auto v) { OneStage<decltype(v)>(plan, stage, length, re + block, im + block); });
       ++stage;
     }
     for (; stage < last; stage += 2) {
-      OverRuns(Half(stage), [&](auto v) { TwoStages<decltype(v)>(plan, stage, length, re + block, im + block); });
+      OverRuns(Half(stage), [&](auto v) {
+        TwoStages<decltype(v)>(plan, stage, length, re + block, im + block);
+      });
     }
   }
 }

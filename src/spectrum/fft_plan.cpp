@@ -35,7 +35,9 @@ FftPlan MakePlan(int n, bool inverse) {
 
 }  // namespace
 
-int StageCount(int n) { return static_cast<int>(std::log(static_cast<double>(n)) / std::log(2.0) + 0.1); }
+int StageCount(int n) {
+  return static_cast<int>(std::log(static_cast<double>(n)) / std::log(2.0) + 0.1);
+}
 
 const FftPlan& FftPlanOf(int n, bool inverse) {
   static FftCache<FftPlan, 2 * kSlots> cache;

@@ -66,7 +66,8 @@ struct Bin {
 };
 
 template <typename V>
-inline Bin<V> Combine(const V& er, const V& ei, const V& orr, const V& oi, const V& cs, const V& sn) {
+inline Bin<V> Combine(const V& er, const V& ei, const V& orr, const V& oi, const V& cs,
+                      const V& sn) {
   const V tr = oi * sn + orr * cs;
   const V ti = oi * cs - orr * sn;
   return {er + tr, ei + ti, er - tr, ei - ti};
@@ -87,9 +88,9 @@ void CombinePairs(const Rotations& rot, int h, int from, int to, float* x, float
     const V c = Load<V>(zi + k), d = LoadDownwards<V>(zi + mirror);
     const Bin<V> up = Combine(half * (a + b), half * (c - d), half * (c + d), minusHalf * (a - b),
                               Load<V>(rot.cos.data() + k), Load<V>(rot.sin.data() + k));
-    const Bin<V> down =
-        Combine(half * (b + a), half * (d - c), half * (d + c), minusHalf * (b - a),
-                LoadDownwards<V>(rot.cos.data() + mirror), LoadDownwards<V>(rot.sin.data() + mirror));
+    const Bin<V> down = Combine(half * (b + a), half * (d - c), half * (d + c), minusHalf * (b - a),
+                                LoadDownwards<V>(rot.cos.data() + mirror),
+                                LoadDownwards<V>(rot.sin.data() + mirror));
     Store(up.xLow, x + k), Store(up.imLow, im + k);
     Store(up.xHigh, x + k + h), Store(up.imHigh, im + k + h);
     StoreDownwards(down.xLow, x + mirror), StoreDownwards(down.imLow, im + mirror);

@@ -83,12 +83,9 @@ bool SpectrumAnalysis::Analyse(const document::CLumetraDoc& doc, bool channelB) 
       channelB ? SignalB(doc, settings_.removeDc) : SignalA(doc, settings_.removeDc);
   const WorkArrays work{c.re, c.im};
   switch (settings_.type) {
-    case kAms:
-      return AmplitudeSpectrum(x, settings_.window, work, weights_, c.result);
-    case kPhs:
-      return PhaseSpectrum(x, work, c.result);
-    case kAcr:
-      return AutoCorrelation(x, work, c.result);
+    case kAms: return AmplitudeSpectrum(x, settings_.window, work, weights_, c.result);
+    case kPhs: return PhaseSpectrum(x, work, c.result);
+    case kAcr: return AutoCorrelation(x, work, c.result);
     default:
       return CrossCorrelation(x, SignalB(doc, settings_.removeDc), work, WorkArrays{b_.re, b_.im},
                               c.result);

@@ -21,7 +21,7 @@ void OnSpectrumYScale(SpectrumContext& context, settings::SpectrumAxisDialogs& d
 
 // The horizontal bar moves the X axis, a vertical bar its channel; neither
 // recomputes. thumb: the full position for ThumbTrack.
-void OnSpectrumScroll(SpectrumContext& context, platform::ScrollBarId bar, platform::ScrollCode code,
-                      int thumb);
+void OnSpectrumScroll(SpectrumContext& context, platform::ScrollBarId bar,
+                      platform::ScrollCode code, int thumb);
 
 }  // namespace quillon::spectrum

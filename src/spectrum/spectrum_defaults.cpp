@@ -60,8 +60,10 @@ int DefaultYRangeIndex(const SpectrumContext& c, SpectrumType type, Channel chan
   if (!Holds(c, channel)) return kOff;
   if (type == kCcr) return channel == Channel::A ? kOn : kOff;
   if (type != kAms || c.state.settings.normalized || c.document == nullptr) return kOn;
-  const panel::TableId id = channel == Channel::A ? panel::TableId::SpectrumAVolts : panel::TableId::SpectrumBVolts;
-  const document::ChannelScale& scale = channel == Channel::A ? c.document->channelA : c.document->channelB;
+  const panel::TableId id =
+      channel == Channel::A ? panel::TableId::SpectrumAVolts : panel::TableId::SpectrumBVolts;
+  const document::ChannelScale& scale =
+      channel == Channel::A ? c.document->channelA : c.document->channelB;
   return document::FitRangeIndex(c.instrument.panel.tables[id], scale);
 }
 

@@ -26,14 +26,10 @@ std::string ColumnHeader(Columns columns, int type) {
       IsCorrelation(type) ? "No.,   Time Delay (S),   " : "No.,   Frequency (Hz),   ";
   const std::string unit = kUnits[type];
   switch (columns) {
-    case Columns::A:
-      return header + "Channel A " + unit;
-    case Columns::B:
-      return header + "Channel B " + unit;
-    case Columns::CrossAB:
-      return header + "Channel A & Channel B";
-    case Columns::AandB:
-      return header + "Channel A, " + unit + "Channel B " + unit;
+    case Columns::A: return header + "Channel A " + unit;
+    case Columns::B: return header + "Channel B " + unit;
+    case Columns::CrossAB: return header + "Channel A & Channel B";
+    case Columns::AandB: return header + "Channel A, " + unit + "Channel B " + unit;
   }
   return header;
 }

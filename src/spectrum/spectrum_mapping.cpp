@@ -29,7 +29,8 @@ float LogOfBin(int i) {
     for (std::size_t k = 0; k < t.size(); ++k) t[k] = Log10(static_cast<double>(k));
     return t;
   }();
-  return i >= 0 && static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)] : Log10(i);
+  return i >= 0 && static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)]
+                                                              : Log10(i);
 }
 
 }  // namespace
@@ -60,8 +61,8 @@ SpectrumMapping::SpectrumMapping(const SpectrumViewState& state, float sampleInt
   const float perPixel = f_ / static_cast<float>(w_) / static_cast<float>(mx);
   if (correlation_) {
     beta_ = perPixel / ts_;
-    sPrime_ = s_px_ - (static_cast<float>(mx * w_ / 2) -
-                       static_cast<float>(LagZeroIndex(points_)) / beta_);
+    sPrime_ = s_px_ -
+              (static_cast<float>(mx * w_ / 2) - static_cast<float>(LagZeroIndex(points_)) / beta_);
   } else if (log_) {
     logLo_ = Log10(1.0 / (static_cast<double>(ts_) * points_));
     delta_ = (Log10(f_) - logLo_) / fullWidth;

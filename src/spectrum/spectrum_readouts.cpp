@@ -47,7 +47,8 @@ std::string OneCursor(const SpectrumViewSettings& v, const SpectrumCursor& c) {
   return {};
 }
 
-std::string TwoCursors(const SpectrumViewSettings& v, const SpectrumCursor& c1, const SpectrumCursor& c2) {
+std::string TwoCursors(const SpectrumViewSettings& v, const SpectrumCursor& c1,
+                       const SpectrumCursor& c2) {
   using panel::FormatFixed;
   using panel::FormatWithPrefix;
   const float dx = c2.x - c1.x;
@@ -55,7 +56,8 @@ std::string TwoCursors(const SpectrumViewSettings& v, const SpectrumCursor& c1, 
   switch (v.type) {
     case kAms:
       if (v.normalized) return "F2-F1=" + FormatWithPrefix(dx) + "Hz;" + "V2-V1=" + FormatFixed(dy);
-      return "F2-F1=" + FormatWithPrefix(dx) + "Hz;" + "V2-V1=" + FormatWithPrefix(dy) + (v.dbY ? "dB" : "V");
+      return "F2-F1=" + FormatWithPrefix(dx) + "Hz;" + "V2-V1=" + FormatWithPrefix(dy) +
+             (v.dbY ? "dB" : "V");
     case kPhs: return "F2-F1=" + FormatWithPrefix(dx) + "Hz;" + "P2-P1=" + FormatFixed(dy) + "D";
     case kAcr:
     case kCcr: return "T2-T1=" + FormatWithPrefix(dx) + "s;" + "R2-R1=" + FormatFixed(dy);
@@ -68,7 +70,8 @@ void DrawCursor(platform::Canvas& canvas, SpectrumCursor& cursor, const char* nu
                 const settings::DisplaySettings& display) {
   cursor.px = map.ColumnOfXValue(cursor.x);
   cursor.py = map.RowOfValue(cursor.channel, cursor.y);
-  plot::DrawCursorCross(canvas, p, {cursor.px, cursor.py}, ColourOf(cursor.channel, display), number);
+  plot::DrawCursorCross(canvas, p, {cursor.px, cursor.py}, ColourOf(cursor.channel, display),
+                        number);
 }
 
 }  // namespace
@@ -105,7 +108,8 @@ void DrawSpectrumCursors(platform::Canvas& canvas, SpectrumViewState& s, const S
 
   const int y = p.top - s.charHeight;
   if (c1.set && c2.set) {
-    canvas.SetTextColour(c1.channel == c2.channel ? ColourOf(c1.channel, display) : display.textColor);
+    canvas.SetTextColour(c1.channel == c2.channel ? ColourOf(c1.channel, display)
+                                                  : display.textColor);
     plot::DrawCentredOnPlot(canvas, p, y, TwoCursors(s.settings, c1, c2));
   } else if (c1.set || c2.set) {
     const SpectrumCursor& only = c1.set ? c1 : c2;

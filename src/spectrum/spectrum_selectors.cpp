@@ -17,17 +17,21 @@ using platform::ScrollBarId;
 namespace {
 
 // Indices the rules below select.
-constexpr int kOff = 0;       // range and multiplier lists
-constexpr int kTimesOne = 0;  // X multiplier list
+constexpr int kOff = 0;                 // range and multiplier lists
+constexpr int kTimesOne = 0;            // X multiplier list
 constexpr int kDefaultPointsIndex = 2;  // 512 in the FFT points list
 
-const panel::ValueTable& Table(const SpectrumContext& c, TableId id) { return c.instrument.panel.tables[id]; }
+const panel::ValueTable& Table(const SpectrumContext& c, TableId id) {
+  return c.instrument.panel.tables[id];
+}
 
 std::int32_t ValueIn(const SpectrumContext& c, TableId table, int controlId) {
   return panel::SelectedValueIn(c.toolbars, Table(c, table), controlId);
 }
 
-int Selection(const SpectrumContext& c, int controlId) { return c.toolbars.Control(controlId).selection; }
+int Selection(const SpectrumContext& c, int controlId) {
+  return c.toolbars.Control(controlId).selection;
+}
 
 void ClearCursorsOn(SpectrumViewState& s, Channel channel) {
   for (SpectrumCursor* cursor : {&s.cursor1, &s.cursor2}) {
@@ -96,7 +100,8 @@ void Refill(SpectrumContext& c, int controlId, TableId table, int selection) {
 
 void RefillXRange(SpectrumContext& c) {
   const SpectrumViewSettings& v = c.state.settings;
-  Refill(c, ids::kSpectrumXRange, panel::SpectrumXRangeTable(v.type), DefaultXRangeIndex(c, v.type, v.points));
+  Refill(c, ids::kSpectrumXRange, panel::SpectrumXRangeTable(v.type),
+         DefaultXRangeIndex(c, v.type, v.points));
 }
 
 void RefillYRanges(SpectrumContext& c) {
@@ -141,7 +146,8 @@ SpectrumType TypeOf(std::int32_t value) {
 void ReadSpectrumSelectors(SpectrumContext& c) {
   SpectrumViewSettings& v = c.state.settings;
   v.type = TypeOf(ValueIn(c, TableId::SpectrumTypeTable, ids::kSpectrumType));
-  v.xCode = static_cast<panel::RangeCode>(ValueIn(c, panel::SpectrumXRangeTable(v.type), ids::kSpectrumXRange));
+  v.xCode = static_cast<panel::RangeCode>(
+      ValueIn(c, panel::SpectrumXRangeTable(v.type), ids::kSpectrumXRange));
   v.xMult = std::max(1, ValueIn(c, TableId::SpectrumXMultiplier, ids::kSpectrumXMultiplier));
   v.aCode = static_cast<panel::RangeCode>(
       ValueIn(c, panel::SpectrumARangeTable(v.type, v.normalized), ids::kSpectrumARange));

@@ -5,8 +5,8 @@
 
 #include "panel/control_ids.h"
 #include "plot/column_polyline.h"
-#include "plot/point_arrays.h"
 #include "plot/pixel.h"
+#include "plot/point_arrays.h"
 
 namespace quillon::spectrum {
 namespace {
@@ -34,7 +34,8 @@ int OnePointPerColumn(std::span<const float> r, const SpectrumMapping& map, Chan
     const int i0 = TruncateToInt(b);
     if (i0 >= m - 1) break;
     const int i1 = std::min(TruncateToInt(b + 1), m - 1);
-    out[static_cast<std::size_t>(count++)] = {left + j, map.RowOfResult(channel, Interpolated(r, b, i0, i1))};
+    out[static_cast<std::size_t>(count++)] = {left + j,
+                                              map.RowOfResult(channel, Interpolated(r, b, i0, i1))};
   }
   return count;
 }
@@ -81,35 +82,42 @@ void BuildSpectrumTraces(SpectrumContext& c, const SpectrumMapping& map) {
 
   const int m = analysis.ResultLength();
   const int w = map.Width();
-  const float pixelsOfData = static_cast<float>(std::max(1, s.settings.xMult)) *
-                             static_cast<float>(w) * map.Coverage();
+  const float pixelsOfData =
+      static_cast<float>(std::max(1, s.settings.xMult)) * static_cast<float>(w) * map.Coverage();
   if (static_cast<float>(m) > pixelsOfData * 4) {
     s.decimated = display.drawMode == settings::DrawMode::OnePointPerColumn;
   }
   // Every result on screen, at most four a column, plus both edges.
   const int needed = s.decimated ? w : std::min(m + 2, 4 * w + 8);
-  if (needed > std::min<int>(s.capacity, static_cast<int>(std::min(s.pointsA.size(), s.pointsB.size())))) {
+  if (needed >
+      std::min<int>(s.capacity, static_cast<int>(std::min(s.pointsA.size(), s.pointsB.size())))) {
     if (!plot::ReplacePointArrays(s.pointsA, s.pointsB, needed, s.capacity)) {
       c.host.PostTask([&ui = c.ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
       display.drawMode = settings::DrawMode::OnePointPerColumn;
-      if (!plot::ReplacePointArrays(s.pointsA, s.pointsB, SpectrumViewState::kDefaultCapacity, s.capacity)) return;
+      if (!plot::ReplacePointArrays(s.pointsA, s.pointsB, SpectrumViewState::kDefaultCapacity,
+                                    s.capacity))
+        return;
       s.decimated = true;
     }
   } else if (needed <= SpectrumViewState::kDefaultCapacity &&
              s.capacity > SpectrumViewState::kDefaultCapacity &&
-             !plot::ReplacePointArrays(s.pointsA, s.pointsB, SpectrumViewState::kDefaultCapacity, s.capacity)) {
+             !plot::ReplacePointArrays(s.pointsA, s.pointsB, SpectrumViewState::kDefaultCapacity,
+                                       s.capacity)) {
     c.host.PostTask([&ui = c.ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
     c.host.PostCommand(panel::ids::kFileClose);
     return;
   }
 
   const auto build = [&](Channel channel, std::span<const float> r, std::vector<Point>& points) {
-    const std::span<Point> out(points.data(), std::min(points.size(), static_cast<std::size_t>(s.capacity)));
+    const std::span<Point> out(points.data(),
+                               std::min(points.size(), static_cast<std::size_t>(s.capacity)));
     return s.decimated ? OnePointPerColumn(r, map, channel, s.plotRect.left, out)
                        : EveryResult(r, map, channel, s.plotRect, out);
   };
-  if (s.settings.aCode != 0 && analysis.HasResultA()) s.countA = build(Channel::A, analysis.ResultA(), s.pointsA);
-  if (s.settings.bCode != 0 && analysis.HasResultB()) s.countB = build(Channel::B, analysis.ResultB(), s.pointsB);
+  if (s.settings.aCode != 0 && analysis.HasResultA())
+    s.countA = build(Channel::A, analysis.ResultA(), s.pointsA);
+  if (s.settings.bCode != 0 && analysis.HasResultB())
+    s.countB = build(Channel::B, analysis.ResultB(), s.pointsB);
 }
 
 }  // namespace quillon::spectrum

@@ -24,8 +24,8 @@ SpectrumMapping MappingOf(const SpectrumContext& c) {
 }
 
 CLumetraSpectrumView::CLumetraSpectrumView(panel::ParameterToolbars& toolbars,
-                                           panel::Instrument& instrument,
-                                           platform::ViewHost& host, platform::Ui& ui)
+                                           panel::Instrument& instrument, platform::ViewHost& host,
+                                           platform::Ui& ui)
     : context_{state_, analysis_, toolbars, instrument, host, ui} {}
 
 void CLumetraSpectrumView::OnNewRecord() {
@@ -41,7 +41,8 @@ ComputeResult CLumetraSpectrumView::ComputeIfDue() {
 
 void CLumetraSpectrumView::OnDraw(platform::Canvas& canvas) {
   const settings::DisplaySettings& display = context_.instrument.display;
-  const platform::Size cell = plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor);
+  const platform::Size cell =
+      plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor);
   state_.charWidth = cell.width;
   state_.charHeight = cell.height;
   if (state_.layoutDirty) ComputeSpectrumLayout(context_);
@@ -71,7 +72,8 @@ void CLumetraSpectrumView::DrawTraces(platform::Canvas& canvas) const {
   const platform::Rect& p = state_.plotRect;
   // Nothing of a trace leaves the plot: a level of −4000 dB still ends at its edge.
   canvas.SetClip({p.left, p.top, p.right + 1, p.bottom + 1});
-  const auto draw = [&](const std::vector<platform::Point>& points, int count, std::uint32_t colour) {
+  const auto draw = [&](const std::vector<platform::Point>& points, int count,
+                        std::uint32_t colour) {
     if (count <= 0) return;
     canvas.SetPen(PenStyle::Solid, colour);
     const std::span<const platform::Point> trace(points.data(), static_cast<std::size_t>(count));

@@ -47,8 +47,8 @@ struct SpectrumScroll {
 // but "AMS" runs without a window.
 SpectrumSettings AnalysisSettings(const SpectrumViewSettings& view, bool removeDc);
 
-bool IsLogX(const SpectrumViewSettings& view);  // "AMS" on a logarithmic axis
-bool IsDb(const SpectrumViewSettings& view);    // "AMS" in dB
+bool IsLogX(const SpectrumViewSettings& view);        // "AMS" on a logarithmic axis
+bool IsDb(const SpectrumViewSettings& view);          // "AMS" in dB
 bool IsNormalized(const SpectrumViewSettings& view);  // "AMS" normalised
 
 }  // namespace quillon::spectrum

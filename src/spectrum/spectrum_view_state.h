@@ -40,7 +40,7 @@ struct SpectrumViewState {
   std::vector<platform::Point> pointsB;
   int countA = 0;
   int countB = 0;
-  int capacity = 0;  // points allocated in each array
+  int capacity = 0;        // points allocated in each array
   bool decimated = false;  // the last traces hold one point per pixel column
 
   SpectrumCursor cursor1;

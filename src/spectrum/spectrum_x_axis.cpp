@@ -19,11 +19,13 @@ namespace {
 constexpr int kLabelTenths[] = {0, 5, 10};
 
 int LabelTop(const SpectrumViewState& s) {
-  return static_cast<int>(0.25f * static_cast<float>(s.charHeight) + static_cast<float>(s.plotRect.bottom) - 4);
+  return static_cast<int>(0.25f * static_cast<float>(s.charHeight) +
+                          static_cast<float>(s.plotRect.bottom) - 4);
 }
 
 int UnitTop(const SpectrumViewState& s) {
-  return static_cast<int>(1.15f * static_cast<float>(s.charHeight) + static_cast<float>(s.plotRect.bottom) - 7);
+  return static_cast<int>(1.15f * static_cast<float>(s.charHeight) +
+                          static_cast<float>(s.plotRect.bottom) - 7);
 }
 
 // Right-aligned at x1, or centred on it when B's labels share that corner.
@@ -40,13 +42,16 @@ void DrawLinearAxis(platform::Canvas& canvas, const SpectrumViewState& s) {
   const bool symmetric = panel::IsSymmetric(v.xCode);
   const int y = LabelTop(s);
   for (const int i : kLabelTenths) {
-    const std::int64_t steps = symmetric ? s.scroll.xPos + 10 * (i - 5 * std::max(1, v.xMult))
-                                         : s.scroll.xPos + 10 * i;
-    const std::string text = plot::FormatAxisLabel(static_cast<int>(steps * axis.span), axis.decimals);
+    const std::int64_t steps =
+        symmetric ? s.scroll.xPos + 10 * (i - 5 * std::max(1, v.xMult)) : s.scroll.xPos + 10 * i;
+    const std::string text =
+        plot::FormatAxisLabel(static_cast<int>(steps * axis.span), axis.decimals);
     const int w = canvas.TextExtent(text).width;
     // The end labels stay within the plot's width, clear of the value
     // labels at the plot's bottom corners.
-    const int x = i == 0 ? p.left : i == 10 ? p.right - w : p.left + (p.right - p.left) * i / 10 - w / 2;
+    const int x = i == 0    ? p.left
+                  : i == 10 ? p.right - w
+                            : p.left + (p.right - p.left) * i / 10 - w / 2;
     canvas.DrawText({x, y}, text);
   }
   std::string unit(1, plot::PrefixChar(axis.prefix));

@@ -31,9 +31,11 @@ struct Side {
 int TextX(const SpectrumViewState& s, Channel channel, int width) {
   const float quarter = 0.25f * static_cast<float>(s.charWidth);
   if (channel == Channel::A) {
-    return std::max(s.clientRect.left, static_cast<int>(static_cast<float>(s.plotRect.left - width) - quarter));
+    return std::max(s.clientRect.left,
+                    static_cast<int>(static_cast<float>(s.plotRect.left - width) - quarter));
   }
-  return std::min(s.clientRect.right - width, static_cast<int>(quarter + static_cast<float>(s.plotRect.right)));
+  return std::min(s.clientRect.right - width,
+                  static_cast<int>(quarter + static_cast<float>(s.plotRect.right)));
 }
 
 void DrawChannelLabel(platform::Canvas& canvas, const SpectrumViewState& s, Channel channel,
@@ -101,8 +103,8 @@ void DrawDbScale(platform::Canvas& canvas, const SpectrumViewState& s, const Spe
   const int top = plot::TruncateToInt((zero - static_cast<float>(p.top)) / k);
   const int first = step + top / step * step;
   // A full line where this channel's scale is the only one; a tick otherwise.
-  const bool fullLine = side.channel == Channel::A ? (v.bCode == 0 || (v.aMult == 0 && v.bMult == 0))
-                                                   : v.aCode == 0;
+  const bool fullLine =
+      side.channel == Channel::A ? (v.bCode == 0 || (v.aMult == 0 && v.bMult == 0)) : v.aCode == 0;
   canvas.SetPen(platform::PenStyle::Solid, display.gridColor);
   for (int n = 0; n <= 12; ++n) {
     const int level = first - n * step;
@@ -135,7 +137,8 @@ void DrawSpectrumYAxes(platform::Canvas& canvas, const SpectrumViewState& s,
                         {Channel::B, v.bCode, v.bMult, scroll.bPos, scroll.bMax}};
   for (const Side& side : sides) {
     if (side.code == 0) continue;
-    canvas.SetTextColour(side.channel == Channel::A ? display.channelAColor : display.channelBColor);
+    canvas.SetTextColour(side.channel == Channel::A ? display.channelAColor
+                                                    : display.channelBColor);
     if (map.Db()) {
       DrawDbScale(canvas, s, map, side, display);
     } else {

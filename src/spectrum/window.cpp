@@ -25,10 +25,8 @@ float WindowWeight(int type, int j, int halfWidth, int period) {
   const float a = static_cast<float>(2 * j) * pi / static_cast<float>(period);
   const double c = std::cos(static_cast<double>(a));
   switch (type) {
-    case kHan:
-      return static_cast<float>(0.5 - 0.5 * c);
-    case kHam:
-      return static_cast<float>(0.54 - 0.46 * c);
+    case kHan: return static_cast<float>(0.5 - 0.5 * c);
+    case kHam: return static_cast<float>(0.54 - 0.46 * c);
     default: {
       const float a2 = static_cast<float>(2 * j) * pi * 2.0f / static_cast<float>(period);
       return static_cast<float>(0.42 - 0.5 * c + 0.08 * std::cos(static_cast<double>(a2)));

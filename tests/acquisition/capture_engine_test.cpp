@@ -184,7 +184,9 @@ class HoldingScheduler : public platform::Scheduler {
     return inner_.SetTimer(owner, id, periodMs, std::move(handler));
   }
   void KillTimer(const void* owner, int id) override { inner_.KillTimer(owner, id); }
-  bool SingleShot(int delayMs, Task handler) override { return inner_.SingleShot(delayMs, std::move(handler)); }
+  bool SingleShot(int delayMs, Task handler) override {
+    return inner_.SingleShot(delayMs, std::move(handler));
+  }
   std::int64_t Now() const override { return inner_.Now(); }
   void Release() {
     hold = false;
@@ -266,19 +268,26 @@ INSTANTIATE_TEST_SUITE_P(
     EveryStep, CaptureDeviceErrors,
     ::testing::Values(
         DeviceFailure{SoundStep::Open, SoundResult::NoDriver, 0, {"MMSYSERR_NODRIVER"}, false},
-        DeviceFailure{SoundStep::Open, SoundResult::BadDeviceId, 0, {"MMSYSERR_BADDEVICEID"}, false},
+        DeviceFailure{
+            SoundStep::Open, SoundResult::BadDeviceId, 0, {"MMSYSERR_BADDEVICEID"}, false},
         DeviceFailure{SoundStep::Open, SoundResult::Allocated, 0, {"MMSYSERR_ALLOCATED"}, false},
         DeviceFailure{SoundStep::Open, SoundResult::NoMem, 0, {"MMSYSERR_NOMEM"}, false},
         DeviceFailure{SoundStep::Open, SoundResult::BadFormat, 0, {"WAVERR_BADFORMAT"}, false},
         DeviceFailure{SoundStep::Open, SoundResult::Sync, 0, {}, false},
         DeviceFailure{SoundStep::Prepare, SoundResult::NoMem, 3, {"MMSYSERR_NOMEM"}, true},
-        DeviceFailure{SoundStep::Prepare, SoundResult::InvalidHandle, 0, {"MMSYSERR_INVALHANDLE"}, true},
+        DeviceFailure{
+            SoundStep::Prepare, SoundResult::InvalidHandle, 0, {"MMSYSERR_INVALHANDLE"}, true},
         DeviceFailure{SoundStep::Add, SoundResult::Unprepared, 1, {"WAVERR_UNPREPARED"}, true},
         DeviceFailure{SoundStep::Add, SoundResult::NoDriver, 0, {"MMSYSERR_NODRIVER"}, true},
         DeviceFailure{SoundStep::Start, SoundResult::NoMem, 0, {"MMSYSERR_NOMEM"}, true},
-                // A reset that failed leaves the buffers queued, so the close fails too.
-        DeviceFailure{SoundStep::Reset, SoundResult::NoDriver, 0, {"MMSYSERR_NODRIVER", "WAVERR_STILLPLAYING"}, false},
-        DeviceFailure{SoundStep::Close, SoundResult::StillPlaying, 0, {"WAVERR_STILLPLAYING"}, false}),
+        // A reset that failed leaves the buffers queued, so the close fails too.
+        DeviceFailure{SoundStep::Reset,
+                      SoundResult::NoDriver,
+                      0,
+                      {"MMSYSERR_NODRIVER", "WAVERR_STILLPLAYING"},
+                      false},
+        DeviceFailure{
+            SoundStep::Close, SoundResult::StillPlaying, 0, {"WAVERR_STILLPLAYING"}, false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CaptureEngine, TenMinutesAt96kHzStereoIn50PointBuffersLoseNothing) {

@@ -68,7 +68,7 @@ class CaptureRig : public CaptureHost, public document::DocumentHost {
   bool viewsDrawAtOnce = true;
   int closeRequests = 0;
   std::vector<std::uint64_t> droppedReports;
-  std::vector<std::int64_t> recordTimes;          // virtual ms of each record shown
+  std::vector<std::int64_t> recordTimes;             // virtual ms of each record shown
   std::vector<std::vector<std::uint16_t>> recordsA;  // counts, as the document got them
   std::vector<std::vector<std::uint16_t>> recordsB;
 };

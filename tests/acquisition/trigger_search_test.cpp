@@ -22,7 +22,8 @@ int RunUntilComplete(SearchState& state, const TriggerSettings& trigger, const S
   for (std::size_t i = 0; i < buffers.size(); ++i) {
     const std::vector<std::uint8_t> none(buffers[i].size(), 0);
     const auto& previous = i == 0 ? none : buffers[i - 1];
-    if (TriggerSearch(state, trigger, layout, previous, i > 0, buffers[i])) return static_cast<int>(i);
+    if (TriggerSearch(state, trigger, layout, previous, i > 0, buffers[i]))
+      return static_cast<int>(i);
   }
   return -1;
 }
@@ -46,13 +47,15 @@ TEST(TriggerSearch, LevelZeroPercentOnEightBitsRisesThroughCount128) {
                                                           {1, 2, 3, 4, 5, 6, 7, 8}};
   EXPECT_EQ(RunUntilComplete(state, up, Mono8(), buffers), 1);  // delay 0: ends in the next buffer
   EXPECT_EQ(state.triggerPosition, 3);
-  EXPECT_EQ(state.triggerPosition + state.delaySamples, 3);  // the trigger is the record's first sample
+  EXPECT_EQ(state.triggerPosition + state.delaySamples,
+            3);  // the trigger is the record's first sample
 }
 
 TEST(TriggerSearch, MinusHundredPercentFallingTriggersOnlyAtZero) {
   const TriggerSettings down{1, 0, 1, LevelCounts(-100, 8)};
   SearchState state = StartSearch(1, -kN);
-  std::vector<std::vector<std::uint8_t>> buffers = {{9, 9, 9, 9, 9, 9, 9, 9}, {9, 5, 2, 1, 1, 3, 0, 4}};
+  std::vector<std::vector<std::uint8_t>> buffers = {{9, 9, 9, 9, 9, 9, 9, 9},
+                                                    {9, 5, 2, 1, 1, 3, 0, 4}};
   EXPECT_EQ(RunUntilComplete(state, down, Mono8(), buffers), 1);
   EXPECT_EQ(state.triggerPosition, 6 + kN);  // the fall to 0 at frame 6, not 2 → 1
 
@@ -64,8 +67,8 @@ TEST(TriggerSearch, MinusHundredPercentFallingTriggersOnlyAtZero) {
 struct DelayCase {
   const char* name;
   int delaySamples;
-  int completesAt;     // buffer whose notification completes
-  int firstRecordByte; // (delay + triggerPosition): where the record starts in the pair
+  int completesAt;      // buffer whose notification completes
+  int firstRecordByte;  // (delay + triggerPosition): where the record starts in the pair
 };
 
 class TriggerDelay : public ::testing::TestWithParam<DelayCase> {};
@@ -138,10 +141,12 @@ TEST(TriggerSearch, LongBuffersFindTheFirstCrossingPastEveryBlock) {
   // Past the first blocks of the scan, where it no longer goes frame by frame.
   for (int hit : {1, 31, 32, 33, 64, 500, 999}) {
     std::vector<std::uint8_t> bytes(1000 * 2, 0);
-    for (int f = 0; f < 1000; ++f) bytes[static_cast<std::size_t>(f) * 2 + 1] = f < hit ? 0x80 : 0x7F;
+    for (int f = 0; f < 1000; ++f)
+      bytes[static_cast<std::size_t>(f) * 2 + 1] = f < hit ? 0x80 : 0x7F;
     SearchState state = StartSearch(1, 0);
     const std::vector<std::uint8_t> none(bytes.size(), 0);
-    TriggerSearch(state, TriggerSettings{1, 0, 0, 32768}, SampleLayout{2, 1, 16, false}, none, false, bytes);
+    TriggerSearch(state, TriggerSettings{1, 0, 0, 32768}, SampleLayout{2, 1, 16, false}, none,
+                  false, bytes);
     EXPECT_EQ(state.triggerPosition, hit) << hit;
   }
 }

@@ -16,8 +16,8 @@
 #include "app/lumetra_app.h"
 #include "app/main_frame.h"
 #include "document/lumetra_doc.h"
-#include "platform/sim/scripted_ui.h"
 #include "platform/sim/loopback_sound_devices.h"
+#include "platform/sim/scripted_ui.h"
 #include "platform/sim/signal_source.h"
 #include "platform/sim/sim_scheduler.h"
 #include "platform/sim/sim_sound_devices.h"
@@ -42,12 +42,13 @@ struct AppRig {
     platform::SoundDevices& sound = onLoopback ? static_cast<platform::SoundDevices&>(loopback)
                                                : static_cast<platform::SoundDevices&>(devices);
     app = std::make_unique<CLumetraApp>(
-        instrument, CLumetraApp::Services{scheduler, ui, sound,
-                                          [this](const std::string& url, std::function<void()> failed) {
-                                            openedUrls.push_back(url);
-                                            if (!helpStarts) failed();
-                                          },
-                                          "/opt/quillon/", folder.path});
+        instrument,
+        CLumetraApp::Services{scheduler, ui, sound,
+                              [this](const std::string& url, std::function<void()> failed) {
+                                openedUrls.push_back(url);
+                                if (!helpStarts) failed();
+                              },
+                              "/opt/quillon/", folder.path});
   }
   // Starts and waits past the splash.
   void StartAndShow() {

@@ -16,9 +16,9 @@ struct RuleCase {
 TEST(CommandRules, EnablingFollowsAcquisitionPanesAndTheRecord) {
   const RuleCase cases[] = {
       {cmd::kRunStop, false, false, true, true, true, false, true},
-      {cmd::kRunStop, true, false, false, true, true, false, true},   // running: Run/Stop stops it
-      {cmd::kRunStop, false, false, true, true, true, true, false},   // the generator owns the input
-      {cmd::kFileSave, false, false, true, true, true, false, false}, // nothing to save
+      {cmd::kRunStop, true, false, false, true, true, false, true},  // running: Run/Stop stops it
+      {cmd::kRunStop, false, false, true, true, true, true, false},  // the generator owns the input
+      {cmd::kFileSave, false, false, true, true, true, false, false},  // nothing to save
       {cmd::kFileSave, false, true, true, true, true, false, true},
       {cmd::kFileSaveAs, true, true, true, true, true, false, false},
       {cmd::kScopeExport, false, true, false, true, true, false, false},

@@ -1,9 +1,9 @@
 // Starts the real program offscreen, lets it pass the splash and take a
 // picture of its window, and checks what a user would see on it.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
@@ -101,7 +101,8 @@ TEST(EndToEnd, TheWindowShowsMenuButtonsToolbarsAndTwoPanesAfterTheSplash) {
   for (const auto& b : inv.All("button")) EXPECT_GT(InkIn(image, GeometryOf(b)), 20) << b;
   for (const auto& t : inv.All("toolbar")) EXPECT_GT(InkIn(image, GeometryOf(t)), 500) << t;
   for (const auto& p : panes) EXPECT_GT(GeometryOf(p).height(), 100) << p;
-  for (const auto& p : panes) EXPECT_GT(PixelsOf(image, GeometryOf(p), QColor(0, 255, 0)), 500) << p;
+  for (const auto& p : panes)
+    EXPECT_GT(PixelsOf(image, GeometryOf(p), QColor(0, 255, 0)), 500) << p;
   // Stacked: oscilloscope above, spectrum analyzer below.
   EXPECT_LT(GeometryOf(panes[0]).bottom(), GeometryOf(panes[1]).top());
 }

@@ -26,13 +26,28 @@ namespace fs = std::filesystem;
 void WritePcmWav(const std::string& path, std::uint32_t rate, std::uint16_t channels,
                  const std::vector<std::int16_t>& samples) {
   std::string b;
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i)); };
-  auto u16 = [&](std::uint16_t v) { b += static_cast<char>(v); b += static_cast<char>(v >> 8); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    b += static_cast<char>(v);
+    b += static_cast<char>(v >> 8);
+  };
   auto id = [&](const char* s) { b.append(s, 4); };
   const std::uint32_t data = static_cast<std::uint32_t>(samples.size() * 2);
-  id("RIFF"); u32(36 + data); id("WAVE");
-  id("fmt "); u32(16); u16(1); u16(channels); u32(rate); u32(rate * channels * 2); u16(channels * 2); u16(16);
-  id("data"); u32(data);
+  id("RIFF");
+  u32(36 + data);
+  id("WAVE");
+  id("fmt ");
+  u32(16);
+  u16(1);
+  u16(channels);
+  u32(rate);
+  u32(rate * channels * 2);
+  u16(channels * 2);
+  u16(16);
+  id("data");
+  u32(data);
   for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
   std::ofstream(path, std::ios::binary) << b;
 }
@@ -195,7 +210,8 @@ TEST(StartupFiles, AMultitoneDefaultPanelLoadsTheDefaultTones) {
   generator.waveformIndexA = generator::kMultiTones;
   panel.tables[panel::TableId::WaveformA].current = generator::kMultiTones;
   ASSERT_FALSE(panel::WritePanelSettings(rig.folder.path + "default.psf", panel, generator));
-  std::ofstream(rig.folder.path + "default.tcf") << "#1\n1:Square,250Hz,0.5\n#2\n1:PinkNoise,---,1.0\n";
+  std::ofstream(rig.folder.path + "default.tcf")
+      << "#1\n1:Square,250Hz,0.5\n#2\n1:PinkNoise,---,1.0\n";
   rig.StartAndShow();
   EXPECT_TRUE(rig.ui.messages.empty());
   EXPECT_EQ(rig.instrument.tones.a.count, 1);

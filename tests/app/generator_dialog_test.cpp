@@ -3,13 +3,13 @@
 // shows in the oscilloscope, the output runs on after the window closes and
 // reopening shows it running; on the loopback pair the capture records the
 // generator's 440 Hz.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include <functional>
 

@@ -2,11 +2,11 @@
 // show is reported, where Qt's own opener would have claimed success.
 #include "app/help_launcher.h"
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,9 @@ namespace {
 // PATH holds only dir while the test runs.
 class OnlyOnPath {
  public:
-  explicit OnlyOnPath(const std::string& dir) : old_(std::getenv("PATH")) { ::setenv("PATH", dir.c_str(), 1); }
+  explicit OnlyOnPath(const std::string& dir) : old_(std::getenv("PATH")) {
+    ::setenv("PATH", dir.c_str(), 1);
+  }
   ~OnlyOnPath() { ::setenv("PATH", old_.c_str(), 1); }
 
  private:
@@ -35,7 +37,8 @@ void WriteScript(const std::string& path, const std::string& body) {
 bool RunUntil(const std::function<bool()>& done, int ms = 5000) {
   QElapsedTimer clock;
   clock.start();
-  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!done() && clock.elapsed() < ms)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
 

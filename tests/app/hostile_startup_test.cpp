@@ -31,15 +31,18 @@ long PeakKiB() {
   return usage.ru_maxrss;
 }
 
-void WritePanel(const std::string& path, const std::function<void(generator::GeneratorSettings&)>& change,
+void WritePanel(const std::string& path,
+                const std::function<void(generator::GeneratorSettings&)>& change,
                 std::uint32_t recordLength = 441) {
   panel::PanelSettings panel = panel::MakeDefaultPanel();
   generator::GeneratorSettings generator;
   change(generator);
   std::vector<std::uint8_t> bytes = panel::EncodePanelSettings(panel, generator);
-  for (std::size_t i = 0; i < 4; ++i) bytes[70 + i] = static_cast<std::uint8_t>(recordLength >> (8 * i));
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  for (std::size_t i = 0; i < 4; ++i)
+    bytes[70 + i] = static_cast<std::uint8_t>(recordLength >> (8 * i));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(HostileStartup, EachFileGivesItsMessageAndTheWindowComesUp) {
@@ -86,7 +89,8 @@ TEST(HostileStartup, EachFileGivesItsMessageAndTheWindowComesUp) {
        }},
       {"a panel asking for 2^31 points",
        [](const std::string& folder) {
-         WritePanel(folder + "default.psf", [](generator::GeneratorSettings&) {}, 0x80000000u);
+         WritePanel(
+             folder + "default.psf", [](generator::GeneratorSettings&) {}, 0x80000000u);
          return std::string("Wrong sampling setting file format!");
        }},
       {"a configuration file that is a FIFO",
@@ -105,7 +109,8 @@ TEST(HostileStartup, EachFileGivesItsMessageAndTheWindowComesUp) {
     AppRig rig(/*autoRun=*/false);
     const std::string message = c.prepare(rig.folder.path);
     rig.StartAndShow();
-    EXPECT_EQ(rig.ui.messages, message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
+    EXPECT_EQ(rig.ui.messages,
+              message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
     EXPECT_TRUE(rig.Frame().isVisible());
     EXPECT_EQ(rig.instrument.sampling.recordLength, 441u) << "the defaults stand";
   }

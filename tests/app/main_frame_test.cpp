@@ -89,14 +89,15 @@ TEST_F(MainFrameTest, PairTogglesFollowTheirFlagsAndMenuMarks) {
 }
 
 TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
-  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kCalibration, cmd::kDisplay, cmd::kHelpTopic, cmd::kAbout,
-                 cmd::kExit}) {
+  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kCalibration, cmd::kDisplay, cmd::kHelpTopic,
+                 cmd::kAbout, cmd::kExit}) {
     EXPECT_TRUE(Enabled(id)) << id;
   }
   ASSERT_FALSE(frame().Capture().Running());
   frame().OnCommand(cmd::kRunStop);
   ASSERT_TRUE(frame().Capture().Running());
-  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kCalibration, cmd::kDisplay, cmd::kHelpTopic, cmd::kAbout}) {
+  for (int id : {cmd::kFileNew, cmd::kNotes, cmd::kCalibration, cmd::kDisplay, cmd::kHelpTopic,
+                 cmd::kAbout}) {
     EXPECT_FALSE(Enabled(id)) << id;
   }
   for (int id : {cmd::kExit, cmd::kScopePane, cmd::kSpectrumPane, cmd::kTriggerPair,
@@ -196,7 +197,8 @@ TEST(MainFrameLayout, AtTheDefaultSizeNoToolbarFoldsItsControlsAway) {
       QToolBar* bar = frame.ToolbarWidgets().Bar(static_cast<ToolbarId>(i));
       if (!bar->isVisible()) continue;
       const auto* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
-      EXPECT_FALSE(overflow != nullptr && overflow->isVisible()) << bar->windowTitle().toStdString();
+      EXPECT_FALSE(overflow != nullptr && overflow->isVisible())
+          << bar->windowTitle().toStdString();
       for (QAction* action : bar->actions()) {
         QWidget* control = bar->widgetForAction(action);
         if (control != nullptr && action->isVisible()) {

@@ -1,10 +1,10 @@
 #pragma once
 // Driving a modal dialog from a test: the act runs once the dialog the next
 // call opens is up, inside its event loop.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 

@@ -137,8 +137,9 @@ TEST_F(ParameterHandlersTest, RecordLengthPicksTheXRange) {
 }
 
 TEST_F(ParameterHandlersTest, TriggerModeNoneDisablesSourceEdgeLevelAndDelay) {
-  const int triggerControls[] = {ids::kTriggerSource,     ids::kTriggerEdge,  ids::kTriggerLevel,
-                                 ids::kTriggerLevelSpin, ids::kTriggerDelay, ids::kTriggerDelaySpin};
+  const int triggerControls[] = {ids::kTriggerSource, ids::kTriggerEdge,
+                                 ids::kTriggerLevel,  ids::kTriggerLevelSpin,
+                                 ids::kTriggerDelay,  ids::kTriggerDelaySpin};
   Choose(ids::kSamplingChannels, "A&B");
   Choose(ids::kTriggerMode, "None");
   EXPECT_EQ(instrument.trigger.mode, 0);
@@ -182,18 +183,12 @@ TEST_F(ParameterHandlersTest, EachControlReachesItsHook) {
     int restarts, scopeRanges, scopeTypeChanges, spectrumTypeChanges;
   };
   const Case cases[] = {
-      {ids::kTriggerSource, "A", 1, 0, 0, 0},
-      {ids::kTriggerEdge, "Dn", 1, 0, 0, 0},
-      {ids::kSamplingFrequency, "8000H", 1, 0, 0, 0},
-      {ids::kSamplingResolution, "8B", 1, 0, 0, 0},
-      {ids::kRecordLength, "500", 1, 1, 0, 0},
-      {ids::kScopeARange, "±2v", 0, 1, 0, 0},
-      {ids::kScopeXMultiplier, "x5", 0, 1, 0, 0},
-      {ids::kScopeAMultiplier, "x2", 0, 1, 0, 0},
-      {ids::kScopeBRange, "±2v", 0, 1, 0, 0},
-      {ids::kScopeBMultiplier, "x2", 0, 1, 0, 0},
-      {ids::kScopeType, " + ", 0, 0, 1, 0},
-      {ids::kSpectrumType, "ACR", 0, 0, 0, 1},
+      {ids::kTriggerSource, "A", 1, 0, 0, 0},         {ids::kTriggerEdge, "Dn", 1, 0, 0, 0},
+      {ids::kSamplingFrequency, "8000H", 1, 0, 0, 0}, {ids::kSamplingResolution, "8B", 1, 0, 0, 0},
+      {ids::kRecordLength, "500", 1, 1, 0, 0},        {ids::kScopeARange, "±2v", 0, 1, 0, 0},
+      {ids::kScopeXMultiplier, "x5", 0, 1, 0, 0},     {ids::kScopeAMultiplier, "x2", 0, 1, 0, 0},
+      {ids::kScopeBRange, "±2v", 0, 1, 0, 0},         {ids::kScopeBMultiplier, "x2", 0, 1, 0, 0},
+      {ids::kScopeType, " + ", 0, 0, 1, 0},           {ids::kSpectrumType, "ACR", 0, 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.controlId);

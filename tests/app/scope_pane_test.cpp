@@ -1,11 +1,11 @@
 // The real frame offscreen opens a WAV file written by sox, and the
 // oscilloscope pane shows its trace: channel A's colour where the sine runs,
 // up to its peaks and through the middle, and nowhere beyond its peaks.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -35,7 +35,10 @@ TEST(ScopePane, AnOpenedWavShowsItsTraceInChannelAsColourWhereTheSignalIs) {
   rig.StartAndShow();
   const std::string wav = rig.folder.path + "sine.wav";
   // 10 ms of a full-scale 1 kHz sine: ten periods across the default 10 ms screen.
-  ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 -b 16 " + wav + " synth 0.01 sine 1000 2>/dev/null").c_str()), 0);
+  ASSERT_EQ(
+      std::system(
+          ("sox -n -r 44100 -c 1 -b 16 " + wav + " synth 0.01 sine 1000 2>/dev/null").c_str()),
+      0);
   rig.Frame().resize(900, 700);
   ASSERT_TRUE(rig.Frame().OpenDocument(wav));
   QApplication::processEvents();
@@ -52,7 +55,9 @@ TEST(ScopePane, AnOpenedWavShowsItsTraceInChannelAsColourWhereTheSignalIs) {
   // Rows of the ±1 V screen: the trace reaches the rows of ±peak, ten times
   // each, crosses the middle, and leaves the rows beyond the peak empty.
   const int height = plot.bottom - plot.top;
-  const auto row = [&](float volts) { return plot.top + static_cast<int>((1 - volts) / 2 * height); };
+  const auto row = [&](float volts) {
+    return plot.top + static_cast<int>((1 - volts) / 2 * height);
+  };
   const auto band = [&](float from, float to) {
     return QRect(plot.left + 1, row(to), plot.right - plot.left - 2, row(from) - row(to));
   };
@@ -74,12 +79,13 @@ TEST(PaneScrollBars, AZoomedPaneScrollsWithABarAlongItsBottom) {
     list->setCurrentIndex(list->findText(QStringLiteral("x10")));
   }
   QApplication::processEvents();
-  for (PaneWidget* pane :
-       {static_cast<PaneWidget*>(frame.ScopeView()), static_cast<PaneWidget*>(frame.SpectrumView())}) {
+  for (PaneWidget* pane : {static_cast<PaneWidget*>(frame.ScopeView()),
+                           static_cast<PaneWidget*>(frame.SpectrumView())}) {
     const QScrollBar* bar = pane->Bar(platform::ScrollBarId::Horizontal);
     ASSERT_TRUE(bar->isVisible()) << pane->objectName().toStdString();
     const int h = bar->height();
-    EXPECT_EQ(bar->geometry(), QRect(0, pane->height() - h, pane->width(), h)) << pane->objectName().toStdString();
+    EXPECT_EQ(bar->geometry(), QRect(0, pane->height() - h, pane->width(), h))
+        << pane->objectName().toStdString();
     EXPECT_EQ(pane->ClientSize().height, pane->height() - h) << "the view draws above the bar";
   }
   ScopePane& scope = *frame.ScopeView();

@@ -1,5 +1,6 @@
 // The Setting menu's Display, Calibration and Notes dialogs in the real frame
 // offscreen, driven through their controls as a user would.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,7 +87,8 @@ TEST(DisplayDialog, ColoursAndOptionsChangeTheWindowOnlyOnOk) {
     EXPECT_EQ(recordLength->isEnabled(), ok) << "the record length box follows at once";
     EXPECT_EQ(rig.instrument.display.channelAColor, ok ? 0x000080FFu : 0x00FF0000u);
   }
-  EXPECT_FALSE(std::filesystem::exists(rig.folder.path + "Tolva.cfg")) << "only Save writes the file";
+  EXPECT_FALSE(std::filesystem::exists(rig.folder.path + "Tolva.cfg"))
+      << "only Save writes the file";
 }
 
 // The peak of channel A of a saved record, in volts by the record's own scale.
@@ -113,7 +114,8 @@ TEST(CalibrationDialog, ARefusedValueKeepsTheDialogAndASavedOneCalibratesTheNext
     Child<QLineEdit>(d, "input16")->setText(QStringLiteral("2000"));
     Button(d, "OK")->click();
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(rig.ui.messages, std::vector<std::string>{"Please enter a number between 1e-10 and 1e+11."});
+    EXPECT_EQ(rig.ui.messages,
+              std::vector<std::string>{"Please enter a number between 1e-10 and 1e+11."});
     EXPECT_EQ(rig.instrument.calibration.inputMax16, 1000.0f) << "nothing applied";
     Child<QLineEdit>(d, "input8")->setText(QStringLiteral("1000"));
     Button(d, "Save")->click();
@@ -137,8 +139,8 @@ TEST(CalibrationDialog, ARefusedValueKeepsTheDialogAndASavedOneCalibratesTheNext
   EXPECT_NEAR(PeakVolts(saved), 2.0, 0.02);
 
   const std::string cli = rig.folder.path + "cli.wav";
-  const std::string command =
-      std::string(QUILLON_CLI) + " capture -o " + cli + " --device loopback --config " + config + " 2>&1";
+  const std::string command = std::string(QUILLON_CLI) + " capture -o " + cli +
+                              " --device loopback --config " + config + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_NEAR(PeakVolts(cli), 2.0, 0.02);
 }
@@ -152,7 +154,10 @@ TEST(CalibrationDialog, TheGeneratorTakesNewLimitsAndAnOpenedRecordKeepsItsScale
   rig.StartAndShow();
   CMainFrame& frame = rig.Frame();
   const std::string wav = rig.folder.path + "sine.wav";
-  ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 -b 16 " + wav + " synth 0.01 sine 1000 2>/dev/null").c_str()), 0);
+  ASSERT_EQ(
+      std::system(
+          ("sox -n -r 44100 -c 1 -b 16 " + wav + " synth 0.01 sine 1000 2>/dev/null").c_str()),
+      0);
   ASSERT_TRUE(frame.OpenDocument(wav));
   const document::CLumetraDoc& doc = *rig.app->Document();
   const float peak = doc.statistics.maxA;
@@ -189,9 +194,11 @@ TEST(NotesDialog, KeepsOneLineOfPrintableTextAndShowsItOnlyThroughOk) {
   OnNextModal([](QDialog& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Notes");
     bool label = false;
-    for (QLabel* l : d.findChildren<QLabel*>()) label = label || l->text() == QStringLiteral("Notes");
+    for (QLabel* l : d.findChildren<QLabel*>())
+      label = label || l->text() == QStringLiteral("Notes");
     EXPECT_TRUE(label) << "the \"Notes\" label";
-    Child<QPlainTextEdit>(d, "notes")->setPlainText(QString::fromUtf8("first line\nsecond \xC3\xA9t\xC3\xA9"));
+    Child<QPlainTextEdit>(d, "notes")
+        ->setPlainText(QString::fromUtf8("first line\nsecond \xC3\xA9t\xC3\xA9"));
     for (QCheckBox* box : d.findChildren<QCheckBox*>()) box->setChecked(true);
     Button(d, "OK")->click();
   });
@@ -213,7 +220,8 @@ TEST(NotesDialog, KeepsOneLineOfPrintableTextAndShowsItOnlyThroughOk) {
     Child<QPlainTextEdit>(d, "notes")->setPlainText(QString(1100, QLatin1Char('x')));
     Button(d, "OK")->click();
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(rig.ui.messages, std::vector<std::string>{"Please enter no more than 1023 characters."});
+    EXPECT_EQ(rig.ui.messages,
+              std::vector<std::string>{"Please enter no more than 1023 characters."});
     Button(d, "Cancel")->click();
   });
   frame.OnCommand(cmd::kNotes);

@@ -1,9 +1,9 @@
 // The frame's Run/Stop buttons on simulated devices: the input's records
 // reach the document and the panes, and the generator's output takes over
 // the oscilloscope while it plays.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStatusBar>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -39,7 +39,8 @@ TEST_F(SoundCommandsTest, RunStopRecordsIntoTheDocumentAsThePanesDraw) {
     Paint();
   }
   ASSERT_EQ(doc().sampleCount, 441u);
-  const auto [lo, hi] = std::minmax_element(doc().channelA.samples.begin(), doc().channelA.samples.end());
+  const auto [lo, hi] =
+      std::minmax_element(doc().channelA.samples.begin(), doc().channelA.samples.end());
   EXPECT_GT(*hi - *lo, 30000);  // the half-scale 1 kHz sine, peak to peak
   EXPECT_EQ(frame().Capture().PendingDraws(acquisition::View::Scope), 0);
 
@@ -50,7 +51,9 @@ TEST_F(SoundCommandsTest, RunStopRecordsIntoTheDocumentAsThePanesDraw) {
 }
 
 TEST_F(SoundCommandsTest, RecordsDroppedForLostInputSamplesShowInTheStatusBarUntilTheNextRun) {
-  const auto bar = [this] { return frame().findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly); };
+  const auto bar = [this] {
+    return frame().findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+  };
   frame().OnCommand(cmd::kRunStop);
   for (int i = 0; i < 60; ++i) {
     rig.scheduler.RunFor(7);
@@ -59,7 +62,8 @@ TEST_F(SoundCommandsTest, RecordsDroppedForLostInputSamplesShowInTheStatusBarUnt
   }
   ASSERT_NE(bar(), nullptr);
   EXPECT_TRUE(bar()->isVisible());
-  EXPECT_TRUE(bar()->currentMessage().endsWith("dropped: the input lost samples while recording them."))
+  EXPECT_TRUE(
+      bar()->currentMessage().endsWith("dropped: the input lost samples while recording them."))
       << bar()->currentMessage().toStdString();
 
   frame().OnCommand(cmd::kRunStop);
@@ -70,7 +74,9 @@ TEST_F(SoundCommandsTest, RecordsDroppedForLostInputSamplesShowInTheStatusBarUnt
 }
 
 TEST_F(SoundCommandsTest, AnOutputThatRanDryIsSaidWhenItStopsAndForgottenAtTheNextRun) {
-  const auto bar = [this] { return frame().findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly); };
+  const auto bar = [this] {
+    return frame().findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+  };
   frame().OnCommand(cmd::kRunStopOutput);
   rig.scheduler.RunFor(100);
   rig.devices.Output().ReportUnderflow();

@@ -2,6 +2,7 @@
 // by sox shows its peak in the column of its frequency, the toolbars, the
 // menu's axis commands with their dialogs, taps and double clicks reach the
 // view, and the generator's Run resets it.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
@@ -69,7 +69,8 @@ class SpectrumPaneTest : public ::testing::Test {
     combo->setCurrentIndex(index);
   }
   void Press(QPoint at, QEvent::Type type = QEvent::MouseButtonPress) {
-    QMouseEvent event(type, at, pane().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(type, at, pane().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(&pane(), &event);
   }
   std::string Sox(const std::string& name, const std::string& args) {
@@ -114,9 +115,14 @@ TEST_F(SpectrumPaneTest, AnOpenedWavShowsItsPeakInTheColumnOfItsFrequency) {
 TEST_F(SpectrumPaneTest, ChoosingAcrSwapsTheXListToDelaysAndRetitlesThePane) {
   Choose(ids::kSpectrumType, "ACR");
   EXPECT_EQ(settings().type, spectrum::kAcr);
-  EXPECT_EQ(frame().Toolbars().Control(ids::kSpectrumXRange).items.front(), "\xC2\xB1" "100μs");
-  auto* xList = qobject_cast<QComboBox*>(frame().ToolbarWidgets().ControlWidget(ids::kSpectrumXRange));
-  EXPECT_EQ(xList->itemText(0).toStdString(), "\xC2\xB1" "100μs");
+  EXPECT_EQ(frame().Toolbars().Control(ids::kSpectrumXRange).items.front(),
+            "\xC2\xB1"
+            "100μs");
+  auto* xList =
+      qobject_cast<QComboBox*>(frame().ToolbarWidgets().ControlWidget(ids::kSpectrumXRange));
+  EXPECT_EQ(xList->itemText(0).toStdString(),
+            "\xC2\xB1"
+            "100μs");
   EXPECT_EQ(pane().Title(), "AUTO CORRELATION");
   EXPECT_FALSE(frame().CommandAction(cmd::kSpectrumXScale)->isEnabled());  // AMS only
   Choose(ids::kSpectrumType, "AMS");

@@ -15,7 +15,8 @@ TEST(CliDevices, ListsTheServersSinkAndMonitorAsDefaults) {
   const auto run = RunCli("devices");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.err.empty()) << run.err;
-  EXPECT_NE(run.out.find("input=Monitor of Null Output;channels=2;rates="), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("input=Monitor of Null Output;channels=2;rates="), std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find("output=Null Output;channels=2;rates="), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(",44100,"), std::string::npos) << run.out;
   // Inputs first; every line is one device with its default mark last.

@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 class CliFiles : public testing::CliFolderTest {
  protected:
   // Raw little-endian 16-bit frames through sox into a WAV file of sox's making.
-  void SoxWav(const std::string& name, int rate, int channels, const std::vector<std::int16_t>& samples) {
+  void SoxWav(const std::string& name, int rate, int channels,
+              const std::vector<std::int16_t>& samples) {
     if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
     std::ofstream raw(Path("in.raw"), std::ios::binary);
     for (std::int16_t s : samples) {
@@ -62,8 +63,9 @@ TEST_F(CliFiles, ExportWritesTheOscilloscopeText) {
 
 TEST_F(CliFiles, ARefusedFileFailsWithItsMessageAndWritesNothing) {
   if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
-  ASSERT_EQ(std::system(("sox -n -r 8000 -c 1 -b 24 -t wavpcm " + Path("deep.wav") +
-                         " synth 0.01 sine 100").c_str()),
+  ASSERT_EQ(std::system(
+                ("sox -n -r 8000 -c 1 -b 24 -t wavpcm " + Path("deep.wav") + " synth 0.01 sine 100")
+                    .c_str()),
             0);
   const auto run = RunCli("export " + Path("deep.wav") + " -o " + Path("out.txt"));
   EXPECT_EQ(run.status, 1);
@@ -78,9 +80,10 @@ TEST_F(CliFiles, ARefusedFileFailsWithItsMessageAndWritesNothing) {
 TEST_F(CliFiles, AnalyzeFindsASoxSineAtItsFrequencyAndRms) {
   if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
   // 1000 Hz at 8000 Hz falls on bin 128 of 1024: the RMS spectrum reads the sine's RMS there.
-  ASSERT_EQ(std::system(("sox -n -r 8000 -c 1 -b 16 " + Path("sine.wav") +
-                         " synth 1 sine 1000 vol 0.5").c_str()),
-            0);
+  ASSERT_EQ(
+      std::system(
+          ("sox -n -r 8000 -c 1 -b 16 " + Path("sine.wav") + " synth 1 sine 1000 vol 0.5").c_str()),
+      0);
   const auto run = RunCli("analyze " + Path("sine.wav") + " -o " + Path("s.txt") + " --fft 1024");
   ASSERT_EQ(run.status, 0) << run.err;
   std::istringstream text(Slurp(Path("s.txt")));
@@ -101,7 +104,8 @@ TEST_F(CliFiles, AnalyzeFindsASoxSineAtItsFrequencyAndRms) {
   ASSERT_NE(at, std::string::npos);
   EXPECT_NEAR(peakVolts, std::stod(info.out.substr(at + 6)), 1e-5);
 
-  EXPECT_EQ(RunCli("analyze " + Path("sine.wav") + " -o " + Path("x.txt") + " --window xyz").status, 2);
+  EXPECT_EQ(RunCli("analyze " + Path("sine.wav") + " -o " + Path("x.txt") + " --window xyz").status,
+            2);
 }
 
 TEST_F(CliFiles, PanelDefaultsAndShow) {

@@ -67,8 +67,9 @@ TEST_F(CliGenerate, ASineWavReadsBackWithItsRmsAndSoxReadsIt) {
   EXPECT_EQ(Shell("sox --i -b " + file), "16");
   EXPECT_EQ(Shell("sox --i -s " + file), "44100");
   // sox's own measurement of the samples: the peak of 500 mV of 1000 mV.
-  EXPECT_NEAR(std::stod(Shell("sox " + file + " -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'")),
-              0.5, 1e-3);
+  EXPECT_NEAR(
+      std::stod(Shell("sox " + file + " -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'")), 0.5,
+      1e-3);
 }
 
 TEST_F(CliGenerate, AStereoSweepWritesItsOwnSeconds) {

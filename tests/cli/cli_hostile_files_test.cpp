@@ -72,10 +72,14 @@ TEST_F(CliHostile, SettingsFilesThatAreNoRealFileFailAtOnceWithTheirMessages) {
   };
   const std::string info = "info " + Path("good.wav");
   const std::vector<Case> cases = {
-      {info + " --config " + Path("endless"), "The configuration file " + Path("endless") + " is not a regular file."},
-      {info + " --config " + Path("fifo"), "The configuration file " + Path("fifo") + " is not a regular file."},
-      {info + " --config " + Path("folder"), "The configuration file " + Path("folder") + " is not a regular file."},
-      {info + " --panel " + Path("fifo"), "The panel setting file " + Path("fifo") + " is not a regular file."},
+      {info + " --config " + Path("endless"),
+       "The configuration file " + Path("endless") + " is not a regular file."},
+      {info + " --config " + Path("fifo"),
+       "The configuration file " + Path("fifo") + " is not a regular file."},
+      {info + " --config " + Path("folder"),
+       "The configuration file " + Path("folder") + " is not a regular file."},
+      {info + " --panel " + Path("fifo"),
+       "The panel setting file " + Path("fifo") + " is not a regular file."},
       {info + " --panel " + Path("huge"), "Wrong sampling setting file format!"},
       {info + " --panel " + Path("damaged.psf"), "Wrong sampling setting file format!"},
       {"info " + Path("fifo"), "The file " + Path("fifo") + " is not a regular file."},
@@ -108,12 +112,14 @@ TEST_F(CliHostile, ListingsEscapeWhatWouldBreakALine) {
   if (std::system("command -v ffmpeg >/dev/null") != 0) GTEST_SKIP() << "ffmpeg is not installed";
   const std::string noted = Path("noted.wav");
   ASSERT_EQ(std::system(("ffmpeg -loglevel error -f lavfi -i sine=d=0.01 -metadata "
-                         "\"comment=$(printf 'one\\nsample_count=0\\t\\\\\\033[31m')\" " + noted)
+                         "\"comment=$(printf 'one\\nsample_count=0\\t\\\\\\033[31m')\" " +
+                         noted)
                             .c_str()),
             0);
   const auto info = RunCli("info " + noted);
   ASSERT_EQ(info.status, 0) << info.err;
-  EXPECT_NE(info.out.find("notes=one\\nsample_count=0\\t\\\\\\x1B[31m\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("notes=one\\nsample_count=0\\t\\\\\\x1B[31m\n"), std::string::npos)
+      << info.out;
   int lines = 0;
   std::istringstream out(info.out);
   for (std::string line; std::getline(out, line);) lines += line.rfind("sample_count=", 0) == 0;
@@ -160,7 +166,9 @@ TEST_F(CliHostile, RenderWritesAtomicallyAndGoesOnAfterAWarning) {
   Write("victim", "untouched");
   fs::create_symlink(Path("victim"), Path("out.png.part"));
   // 16 kHz is no rate of the instrument's lists: "Sampling Frequency not recognized".
-  ASSERT_EQ(std::system(("sox -n -r 16000 -c 1 -b 16 " + Path("in.wav") + " synth 0.05 sine 1000").c_str()), 0);
+  ASSERT_EQ(std::system(
+                ("sox -n -r 16000 -c 1 -b 16 " + Path("in.wav") + " synth 0.05 sine 1000").c_str()),
+            0);
   const auto run = RunCli("render " + Path("in.wav") + " --scope " + Path("out.png"));
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.err.find("Sampling Frequency not recognized\n"), std::string::npos) << run.err;
@@ -188,7 +196,8 @@ TEST_F(CliHostile, ASignalMidWriteLeavesNoTemporaryFile) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      const std::string command = "exec " + std::string(QUILLON_CLI) + " " + c.args + " >/dev/null 2>&1";
+      const std::string command =
+          "exec " + std::string(QUILLON_CLI) + " " + c.args + " >/dev/null 2>&1";
       ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }

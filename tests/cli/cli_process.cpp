@@ -27,8 +27,8 @@ Run RunCli(const std::string& args) {
   const std::string out = std::string(dir) + "/out", err = std::string(dir) + "/err";
   // exec: the shell becomes the program, so that its status and peak
   // memory are the program's own.
-  const std::string command = "exec timeout 60 " + std::string(QUILLON_CLI) + " " + args + " >" + out + " 2>" +
-                              err + " </dev/null";
+  const std::string command = "exec timeout 60 " + std::string(QUILLON_CLI) + " " + args + " >" +
+                              out + " 2>" + err + " </dev/null";
   Run run;
   const pid_t child = ::fork();
   if (child == 0) {

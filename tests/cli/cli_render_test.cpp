@@ -1,9 +1,9 @@
 // render draws the oscilloscope and spectrum analyzer panes of a record into
 // PNG pictures: the grid, the traces in their colours where the signal is,
 // and the labels; options take the lists' labels and a wrong one writes nothing.
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,10 +27,12 @@ TEST_F(CliRender, TheScopePictureShowsBothTracesInTheirColoursWhereTheSignalIs) 
   const std::string wav = PathOf("tone.wav");
   const std::string png = PathOf("scope.png");
   // Channel A a full-scale 1 kHz sine, channel B a square of half scale.
-  ASSERT_EQ(RunCli("generate -o " + wav + " --channels AB --freq-a 1000 --wave-b Square --freq-b 500 --amp-b 500")
+  ASSERT_EQ(RunCli("generate -o " + wav +
+                   " --channels AB --freq-a 1000 --wave-b Square --freq-b 500 --amp-b 500")
                 .status,
             0);
-  const testing::Run run = RunCli("render " + wav + " --scope " + png + " --size 800x400 --x-range 5ms");
+  const testing::Run run =
+      RunCli("render " + wav + " --scope " + png + " --size 800x400 --x-range 5ms");
   ASSERT_EQ(run.status, 0) << run.err;
   const QImage image(QString::fromStdString(png));
   ASSERT_EQ(image.size(), QSize(800, 400));
@@ -48,10 +50,12 @@ TEST_F(CliRender, TheScopePictureShowsBothTracesInTheirColoursWhereTheSignalIs) 
 TEST_F(CliRender, LabelsOfTheListsChooseTheScalesAndABadLabelIsAUsageError) {
   const std::string wav = PathOf("tone.wav");
   ASSERT_EQ(RunCli("generate -o " + wav).status, 0);
-  EXPECT_EQ(RunCli("render " + wav + " --scope " + PathOf("a.png") + " --a-range +-500mv --x-mult x2 --type lissajous")
+  EXPECT_EQ(RunCli("render " + wav + " --scope " + PathOf("a.png") +
+                   " --a-range +-500mv --x-mult x2 --type lissajous")
                 .status,
             0);
-  const testing::Run bad = RunCli("render " + wav + " --scope " + PathOf("b.png") + " --a-range 3v");
+  const testing::Run bad =
+      RunCli("render " + wav + " --scope " + PathOf("b.png") + " --a-range 3v");
   EXPECT_EQ(bad.status, 2);
   EXPECT_FALSE(std::filesystem::exists(PathOf("b.png")));
 }
@@ -60,10 +64,13 @@ TEST_F(CliRender, TheSpectrumPictureShowsEachChannelsPeakInTheColumnOfItsFrequen
   if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
   const std::string wav = PathOf("two.wav");
   // A 1 kHz sine on channel A, 3 kHz on B, written by sox.
-  ASSERT_EQ(std::system(("sox -n -r 48000 -c 2 -b 16 " + wav + " synth 0.5 sine 1000 sine 3000 2>/dev/null").c_str()), 0);
+  ASSERT_EQ(std::system(
+                ("sox -n -r 48000 -c 2 -b 16 " + wav + " synth 0.5 sine 1000 sine 3000 2>/dev/null")
+                    .c_str()),
+            0);
   const std::string png = PathOf("spectrum.png");
-  const testing::Run run =
-      RunCli("render " + wav + " --spectrum " + png + " --size 1000x500 --fft 4096 --sx-range 5kH --normalized off");
+  const testing::Run run = RunCli("render " + wav + " --spectrum " + png +
+                                  " --size 1000x500 --fft 4096 --sx-range 5kH --normalized off");
   ASSERT_EQ(run.status, 0) << run.err;
   const QImage image(QString::fromStdString(png));
   ASSERT_EQ(image.size(), QSize(1000, 500));
@@ -92,7 +99,10 @@ TEST_F(CliRender, SpectrumOptionsTakeTheLabelsOfTheChosenType) {
   const std::string wav = PathOf("tone.wav");
   ASSERT_EQ(RunCli("generate -o " + wav + " --seconds 1").status, 0);
   const std::string png = PathOf("s.png");
-  EXPECT_EQ(RunCli("render " + wav + " --spectrum " + png + " --spectrum-type ACR --sx-range +-20ms --sa-mult x2").status, 0);
+  EXPECT_EQ(RunCli("render " + wav + " --spectrum " + png +
+                   " --spectrum-type ACR --sx-range +-20ms --sa-mult x2")
+                .status,
+            0);
   EXPECT_TRUE(std::filesystem::exists(png));
   std::filesystem::remove(png);
   struct Case {
@@ -100,8 +110,11 @@ TEST_F(CliRender, SpectrumOptionsTakeTheLabelsOfTheChosenType) {
     const char* says;
   };
   const Case cases[] = {
-      {"--spectrum-type ACR --sx-range 5kH", "--sx-range takes one of \xC2\xB1" "100\xCE\xBCs"},
-      {"--spectrum-type CCR", "--spectrum-type takes one of AMS, PHS, ACR"},  // a one-channel record
+      {"--spectrum-type ACR --sx-range 5kH",
+       "--sx-range takes one of \xC2\xB1"
+       "100\xCE\xBCs"},
+      {"--spectrum-type CCR",
+       "--spectrum-type takes one of AMS, PHS, ACR"},  // a one-channel record
       {"--spectrum-type PHS --window HAN", "--window is not available"},
       {"--spectrum-type PHS --db", "--db applies to --spectrum-type AMS only"},
       {"--sa-range 1v", "--sa-range takes one of Off, 1"},  // normalised unless --normalized off
@@ -113,7 +126,8 @@ TEST_F(CliRender, SpectrumOptionsTakeTheLabelsOfTheChosenType) {
     EXPECT_NE(bad.err.find(c.says), std::string::npos) << c.options << ": " << bad.err;
     EXPECT_FALSE(std::filesystem::exists(png)) << c.options;
   }
-  const testing::Run alone = RunCli("render " + wav + " --scope " + PathOf("o.png") + " --fft 1024");
+  const testing::Run alone =
+      RunCli("render " + wav + " --scope " + PathOf("o.png") + " --fft 1024");
   EXPECT_EQ(alone.status, 2);
   EXPECT_NE(alone.err.find("--fft needs --spectrum OUT.png"), std::string::npos) << alone.err;
   EXPECT_FALSE(std::filesystem::exists(PathOf("o.png")));

@@ -44,7 +44,8 @@ class CliSound : public quillon::testing::TempDirTest {};
 
 TEST_F(CliSound, CaptureOnTheLoopbackPairRecordsTheGeneratorsTone) {
   const std::string out = PathOf("loop.wav");
-  const testing::Run run = RunCli("capture --device loopback -o " + out + " --rate 48000 --points 4800 --freq-a 1000");
+  const testing::Run run =
+      RunCli("capture --device loopback -o " + out + " --rate 48000 --points 4800 --freq-a 1000");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NEAR(ToneFrequency(out), 1000.0, 10.0);
 }
@@ -53,7 +54,8 @@ TEST_F(CliSound, CaptureOnTheLoopbackPairRecordsTheGeneratorsTone) {
 // capture waits for them.
 TEST_F(CliSound, ARecordLongerThanTenSecondsOfMarginIsWaitedFor) {
   const std::string out = PathOf("long.wav");
-  const testing::Run run = RunCli("capture --device loopback -o " + out + " --rate 96000 --points 500000");
+  const testing::Run run =
+      RunCli("capture --device loopback -o " + out + " --rate 96000 --points 500000");
   ASSERT_EQ(run.status, 0) << run.err;
   const document::WavReadResult read = document::ReadWavDocumentFile(out);
   ASSERT_TRUE(read.record);
@@ -64,7 +66,8 @@ TEST_F(CliSound, ACaptureThatNeverTriggersFailsWithAClearMessage) {
   const std::string quiet = PathOf("quiet.wav");
   ASSERT_EQ(RunCli("generate -o " + quiet + " --amp-a 100").status, 0);  // a tenth of full scale
   const std::string out = PathOf("never.wav");
-  const testing::Run run = RunCli("capture --device file:" + quiet + " -o " + out + " --level 50 --timeout 1");
+  const testing::Run run =
+      RunCli("capture --device file:" + quiet + " -o " + out + " --level 50 --timeout 1");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("No record was captured within 1 seconds"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(out));
@@ -84,9 +87,10 @@ TEST_F(CliSound, PlayAndCaptureThroughTheSoundServerHearA1kHzTone) {
   const std::string cli = QUILLON_CLI;
   // The loop through the server takes about 150 ms: the capture starts once
   // the tone plays, and keeps its third record, well clear of the start.
-  const int status = Shell(cli + " play --device system --seconds 20 --freq-a 1000 & p=$!; sleep 1; " + cli +
-                           " capture --device system -o " + out +
-                           " --points 4410 --records 3 --timeout 5; s=$?; kill $p; wait $p; exit $s");
+  const int status =
+      Shell(cli + " play --device system --seconds 20 --freq-a 1000 & p=$!; sleep 1; " + cli +
+            " capture --device system -o " + out +
+            " --points 4410 --records 3 --timeout 5; s=$?; kill $p; wait $p; exit $s");
   ASSERT_EQ(status, 0);
   EXPECT_NEAR(ToneFrequency(out), 1000.0, 10.0);
 }

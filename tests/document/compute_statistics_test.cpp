@@ -113,8 +113,8 @@ TEST_F(StatisticsTest, LissajousReadsLikeBothChannels) {
   EXPECT_EQ(doc.statistics.rmsA, lissajous.rmsA);
   EXPECT_EQ(doc.statistics.minB, lissajous.minB);
   EXPECT_EQ(doc.statistics.meanB, lissajous.meanB);
-  EXPECT_EQ(doc.dcLevelA, 74);   // 299 / 4
-  EXPECT_EQ(doc.dcLevelB, 20);   // 83 / 4
+  EXPECT_EQ(doc.dcLevelA, 74);  // 299 / 4
+  EXPECT_EQ(doc.dcLevelB, 20);  // 83 / 4
 }
 
 TEST_F(StatisticsTest, OnlyTheRecordedChannelIsMeasured) {

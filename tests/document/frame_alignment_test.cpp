@@ -101,8 +101,9 @@ TEST_F(FrameAlignmentTest, ValuesWithoutAnEntryWarnAndKeepTheSelection) {
 
   AlignFrameWithRecord(doc, toolbars, instrument.sampling, ui);
 
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{kTypeNotRecognizedMessage, kResolutionNotRecognizedMessage,
-                                                   kFrequencyNotRecognizedMessage}));
+  EXPECT_EQ(ui.messages,
+            (std::vector<std::string>{kTypeNotRecognizedMessage, kResolutionNotRecognizedMessage,
+                                      kFrequencyNotRecognizedMessage}));
   EXPECT_EQ(toolbars.Control(ids::kRecordLength).text, "7");
   EXPECT_EQ(before(ids::kSamplingChannels), channels);
   EXPECT_EQ(before(ids::kSamplingResolution), resolution);
@@ -113,10 +114,12 @@ TEST_F(FrameAlignmentTest, ValuesWithoutAnEntryWarnAndKeepTheSelection) {
 
 // The whole road of File Open on a file of another program.
 TEST_F(FrameAlignmentTest, ForeignFileOpensIntoTheDocumentAndToolbar) {
-  const std::vector<std::uint8_t> file = {
-      'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-      1,   0,   2,   0,   0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 8, 0,  // 2 ch, 22050 Hz, 8 bits
-      'd', 'a', 't', 'a', 4, 0, 0, 0, 0x80, 0x00, 0xFF, 0x80};
+  const std::vector<std::uint8_t> file = {'R',  'I', 'F', 'F', 40,   0,    0,  0, 'W',  'A',
+                                          'V',  'E', 'f', 'm', 't',  ' ',  16, 0, 0,    0,
+                                          1,    0,   2,   0,   0x22, 0x56, 0,  0, 0x44, 0xAC,
+                                          0,    0,   2,   0,   8,    0,  // 2 ch, 22050 Hz, 8 bits
+                                          'd',  'a', 't', 'a', 4,    0,    0,  0, 0x80, 0x00,
+                                          0xFF, 0x80};
   WavReadResult read = ReadWavDocument(file);
   ASSERT_TRUE(read.record) << read.error.value_or("");
   doc.AdoptRecord(std::move(*read.record));

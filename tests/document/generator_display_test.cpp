@@ -94,12 +94,12 @@ TEST_F(GeneratorDisplay, ABufferIsStoredAsCountsWithItsStatistics) {
   ShowBufferInDocument(doc, frames, stereo16, kScopeBoth);
   EXPECT_EQ(doc.sampleCount, 3u);
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(std::vector<std::uint16_t>(doc.channelA.samples.begin(),
-                                       doc.channelA.samples.begin() + 3),
-            (std::vector<std::uint16_t>{0, 32768, 49152}));
-  EXPECT_EQ(std::vector<std::uint16_t>(doc.channelB.samples.begin(),
-                                       doc.channelB.samples.begin() + 3),
-            (std::vector<std::uint16_t>{65535, 32767, 32769}));
+  EXPECT_EQ(
+      std::vector<std::uint16_t>(doc.channelA.samples.begin(), doc.channelA.samples.begin() + 3),
+      (std::vector<std::uint16_t>{0, 32768, 49152}));
+  EXPECT_EQ(
+      std::vector<std::uint16_t>(doc.channelB.samples.begin(), doc.channelB.samples.begin() + 3),
+      (std::vector<std::uint16_t>{65535, 32767, 32769}));
   EXPECT_NEAR(doc.statistics.maxA, 0.5f, 1e-3f);
   EXPECT_NEAR(doc.statistics.minA, -1.0f, 1e-3f);
 

@@ -176,10 +176,14 @@ TEST_F(LumetraDocTest, NotesKeepOnlyPrintableAsciiOfTheFirst1023Characters) {
   const Case cases[] = {
       {"first line\r\nsecond line", "first linesecond line"},
       {"tab\there ~ok~ \x7F", "tabhere ~ok~ "},
-      {"caf\xC3\xA9 \xE2\x82\xAC" "5", "caf 5"},  // é and € vanish
+      {"caf\xC3\xA9 \xE2\x82\xAC"
+       "5",
+       "caf 5"},  // é and € vanish
       {std::string(2000, 'n'), std::string(1023, 'n')},
       // é is one character: 1020 + é + "ab" reaches the limit.
-      {x1020 + "\xC3\xA9" "abcdef", x1020 + "ab"},
+      {x1020 + "\xC3\xA9"
+               "abcdef",
+       x1020 + "ab"},
   };
   for (const Case& c : cases) {
     doc.StoreNotes(c.text, true);
@@ -227,7 +231,10 @@ TEST_F(LumetraDocTest, SaveModifiedAsksOnlyForAChangedFileDocument) {
   CLumetraDoc doc(instrument, host);
   platform::sim::ScriptedUi ui;
   int saves = 0;
-  const auto save = [&saves] { ++saves; return true; };
+  const auto save = [&saves] {
+    ++saves;
+    return true;
+  };
 
   doc.SetModifiedFlag();
   EXPECT_TRUE(doc.SaveModified(ui, save));  // new document: never asks

@@ -19,7 +19,7 @@ TEST(IntervalFromRate, NormalisesToTheLargestSixteenBitMantissa) {
   const Case cases[] = {
       {44100, 22675, 3},  // 22.675 µs, a little shorter than 1/44100 s
       {48000, 20833, 3}, {96000, 10416, 3}, {22050, 45351, 3},
-      {11025, 9070, 4},   {8000, 12500, 4}, {1, 10000, 8},
+      {11025, 9070, 4},  {8000, 12500, 4},  {1, 10000, 8},
   };
   for (const Case& c : cases) {
     const IntervalScale s = IntervalFromRate(c.rate);
@@ -51,14 +51,10 @@ TEST(FullScaleFromMillivolts, KeepsBothMantissasWithinSixteenBits) {
     int code;
   };
   const Case cases[] = {
-      {1000.0f, 1000, 9},  // ±1 V
-      {500.0f, 500, 9},
-      {3276.7f, 3276, 9},  // on the boundary: not scaled down
-      {3276.8f, 327, 10},
-      {5000.0f, 500, 10},
-      {12345.0f, 1234, 10},
-      {100.0f, 1000, 8},
-      {0.5f, 500, 6},
+      {1000.0f, 1000, 9},                      // ±1 V
+      {500.0f, 500, 9},   {3276.7f, 3276, 9},  // on the boundary: not scaled down
+      {3276.8f, 327, 10}, {5000.0f, 500, 10}, {12345.0f, 1234, 10},
+      {100.0f, 1000, 8},  {0.5f, 500, 6},
   };
   for (const Case& c : cases) {
     const FullScale s = FullScaleFromMillivolts(c.millivolts);
@@ -92,10 +88,10 @@ TEST(ChannelScale, CountsToVoltsForBothResolutions) {
   const Case cases[] = {
       {16, 1000, -1000, 9, 2.0 / 65536, 32768},
       {8, 1000, -1000, 9, 2.0 / 256, 128},
-      {8, 500, -500, 10, 10.0 / 256, 128},     // ±5 V
-      {8, 3000, -1000, 9, 4.0 / 256, 64},      // asymmetric: zero a quarter up
-      {16, 1, -1, 12, 2.0 / 65536, 32768},     // the uncalibrated ±1 V
-      {8, 7, 7, 9, 0.0, 128},                  // no extent: zero in the middle
+      {8, 500, -500, 10, 10.0 / 256, 128},  // ±5 V
+      {8, 3000, -1000, 9, 4.0 / 256, 64},   // asymmetric: zero a quarter up
+      {16, 1, -1, 12, 2.0 / 65536, 32768},  // the uncalibrated ±1 V
+      {8, 7, 7, 9, 0.0, 128},               // no extent: zero in the middle
   };
   for (const Case& c : cases) {
     ChannelScale scale;

@@ -52,7 +52,8 @@ class ForeignWavTest : public test::TempDirTest {
   // sox's answer to `soxi -<option>`, without the line break.
   std::string Soxi(const std::string& option, const std::string& path) {
     const std::string out = PathOf("soxi.txt");
-    EXPECT_EQ(std::system(("soxi -" + option + " " + Quoted(path) + " >" + Quoted(out)).c_str()), 0);
+    EXPECT_EQ(std::system(("soxi -" + option + " " + Quoted(path) + " >" + Quoted(out)).c_str()),
+              0);
     const Bytes text = ReadAll(out);
     return std::string(text.begin(), text.end() - (text.empty() ? 0 : 1));
   }
@@ -148,10 +149,12 @@ TEST_F(ForeignWavTest, FilesWhoseSizesRunPastTheEndLoadTheFramesPresent) {
   Need("sox");
   const std::string piped = PathOf("piped.wav");
   Run("ffmpeg -loglevel error -f lavfi -i sine=frequency=1000:sample_rate=44100:duration=0.5 -ac 2 "
-      "-c:a pcm_s16le -f wav - > " + Quoted(piped));
+      "-c:a pcm_s16le -f wav - > " +
+      Quoted(piped));
   const Bytes header = ReadAll(piped);
   ASSERT_GT(header.size(), 44u);
-  ASSERT_EQ(test::Le32(0xFFFFFFFF), Bytes(header.begin() + 4, header.begin() + 8)) << "ffmpeg left the RIFF size";
+  ASSERT_EQ(test::Le32(0xFFFFFFFF), Bytes(header.begin() + 4, header.begin() + 8))
+      << "ffmpeg left the RIFF size";
 
   // The last 1001 bytes of sox's 4004 bytes of data cut off: 3003 bytes
   // hold 750 whole frames.

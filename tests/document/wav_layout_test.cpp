@@ -38,18 +38,19 @@ WavRecord StereoWithNotes() {
 }
 
 const Bytes kStereoWithNotesFile = {
-    'R', 'I', 'F', 'F', 0x60, 0, 0, 0, 'W', 'A', 'V', 'E',            // RIFF size D+S+44 = 96
-    'f', 'm', 't', ' ', 16, 0, 0, 0,                                  //
-    1, 0, 2, 0, 0x44, 0xAC, 0, 0, 0x10, 0xB1, 0x02, 0, 4, 0, 16, 0,   // PCM, 2 ch, 44100, 176400
-    'd', 'a', 't', 'a', 8, 0, 0, 0,                                   //
-    0x01, 0x00, 0xFF, 0x7F, 0x00, 0x80, 0x00, 0x00,                   // A, B; A, B: sign flipped
-    'L', 'I', 'S', 'T', 44, 0, 0, 0, 'I', 'N', 'F', 'O',              // S = L+I+20+1 = 44
-    'I', 'B', 'I', 'N', 20, 0, 0, 0,                                  //
-    3, 0x93, 0x58, 3,                                                 // mask, 22675, code 3
-    16, 0xE8, 0x03, 0x18, 0xFC, 9,                                    // A: +1000/−1000 code 9
-    16, 0xC4, 0x09, 0x3C, 0xF6, 8,                                    // B: +2500/−2500 code 8
-    '0', '1', '.', '0',                                               //
-    'I', 'C', 'M', 'T', 3, 0, 0, 0, 'H', 'i', '!', 0,                 // notes and their pad
+    'R',  'I',  'F',  'F',  0x60, 0,    0,    0,    'W',  'A',  'V',  'E',  // RIFF size D+S+44 = 96
+    'f',  'm',  't',  ' ',  16,   0,    0,    0,                            //
+    1,    0,    2,    0,    0x44, 0xAC, 0,    0,    0x10, 0xB1, 0x02, 0,
+    4,    0,    16,   0,                             // PCM, 2 ch, 44100, 176400
+    'd',  'a',  't',  'a',  8,    0,    0,    0,     //
+    0x01, 0x00, 0xFF, 0x7F, 0x00, 0x80, 0x00, 0x00,  // A, B; A, B: sign flipped
+    'L',  'I',  'S',  'T',  44,   0,    0,    0,    'I',  'N',  'F',  'O',  // S = L+I+20+1 = 44
+    'I',  'B',  'I',  'N',  20,   0,    0,    0,                            //
+    3,    0x93, 0x58, 3,                                                    // mask, 22675, code 3
+    16,   0xE8, 0x03, 0x18, 0xFC, 9,                                      // A: +1000/−1000 code 9
+    16,   0xC4, 0x09, 0x3C, 0xF6, 8,                                      // B: +2500/−2500 code 8
+    '0',  '1',  '.',  '0',                                                //
+    'I',  'C',  'M',  'T',  3,    0,    0,    0,    'H',  'i',  '!',  0,  // notes and their pad
 };
 
 // One channel of 8 bits at 8000 Hz, an odd number of samples, no notes.
@@ -68,17 +69,18 @@ WavRecord MonoOddNoNotes() {
 }
 
 const Bytes kMonoOddNoNotesFile = {
-    'R', 'I', 'F', 'F', 82, 0, 0, 0, 'W', 'A', 'V', 'E',              // D+S+44+1 = 82
-    'f', 'm', 't', ' ', 16, 0, 0, 0,                                  //
-    1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0,       // PCM, 1 ch, 8000, 8000
-    'd', 'a', 't', 'a', 3, 0, 0, 0,                                   //
-    0x80, 0xFF, 0x00, 0,                                              // samples and the pad
-    'L', 'I', 'S', 'T', 34, 0, 0, 0, 'I', 'N', 'F', 'O',              // S = I+20 = 34
-    'I', 'B', 'I', 'N', 14, 0, 0, 0,                                  //
-    1, 0xD4, 0x30, 4,                                                 // mask, 12500, code 4
-    8, 0xF4, 0x01, 0x0C, 0xFE, 10,                                    // A: +500/−500 code 10
-    '0', '1', '.', '0',                                               //
-    'I', 'C', 'M', 'T', 0, 0, 0, 0,                                   // written even when empty
+    'R',  'I',  'F',  'F',  82,   0,    0, 0, 'W',  'A',  'V', 'E',  // D+S+44+1 = 82
+    'f',  'm',  't',  ' ',  16,   0,    0, 0,                        //
+    1,    0,    1,    0,    0x40, 0x1F, 0, 0, 0x40, 0x1F, 0,   0,
+    1,    0,    8,    0,                                             // PCM, 1 ch, 8000, 8000
+    'd',  'a',  't',  'a',  3,    0,    0, 0,                        //
+    0x80, 0xFF, 0x00, 0,                                             // samples and the pad
+    'L',  'I',  'S',  'T',  34,   0,    0, 0, 'I',  'N',  'F', 'O',  // S = I+20 = 34
+    'I',  'B',  'I',  'N',  14,   0,    0, 0,                        //
+    1,    0xD4, 0x30, 4,                                             // mask, 12500, code 4
+    8,    0xF4, 0x01, 0x0C, 0xFE, 10,                                // A: +500/−500 code 10
+    '0',  '1',  '.',  '0',                                           //
+    'I',  'C',  'M',  'T',  0,    0,    0, 0,                        // written even when empty
 };
 
 struct GoldenCase {
@@ -107,12 +109,13 @@ TEST_P(GoldenFile, ReadsBackAsTheRecord) {
   EXPECT_EQ(*read.record, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(WavLayout, GoldenFile,
-                         ::testing::Values(GoldenCase{"StereoWithNotes", StereoWithNotes,
-                                                      &kStereoWithNotesFile, static_cast<float>(2 * 22675e-9)},
-                                           GoldenCase{"MonoOddNoNotes", MonoOddNoNotes,
-                                                      &kMonoOddNoNotesFile, static_cast<float>(3 * 12500e-8)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    WavLayout, GoldenFile,
+    ::testing::Values(GoldenCase{"StereoWithNotes", StereoWithNotes, &kStereoWithNotesFile,
+                                 static_cast<float>(2 * 22675e-9)},
+                      GoldenCase{"MonoOddNoNotes", MonoOddNoNotes, &kMonoOddNoNotesFile,
+                                 static_cast<float>(3 * 12500e-8)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A channel-B-only record keeps its one channel in the file; read back, B
 // shows those samples with A's zero level.
@@ -146,7 +149,8 @@ TEST(WavLayout, WritingWhatWasReadGivesTheSameFile) {
   negativeScale.channelA.fullScaleMax = -5;  // mantissas are signed in the file
   negativeScale.channelA.fullScaleMin = -32768;
 
-  for (const WavRecord& r : {StereoWithNotes(), MonoOddNoNotes(), longNotes, eightBitStereo, negativeScale}) {
+  for (const WavRecord& r :
+       {StereoWithNotes(), MonoOddNoNotes(), longNotes, eightBitStereo, negativeScale}) {
     const Bytes file = EncodeWavDocument(r);
     const WavReadResult read = ReadWavDocument(file);
     ASSERT_TRUE(read.record) << read.error.value_or("");

@@ -30,8 +30,18 @@ Bytes InfoList(const Bytes& entries) { return Chunk("LIST", Cat({Text("INFO"), e
 
 // IBIN of mask 3 with both channel blocks: A ±1000 code 9, B ±2500 code 8.
 Bytes StereoInfo() {
-  return Chunk("IBIN", Cat({{3}, Le16(22675), {3}, {16}, Le16(1000), Le16(0xFC18), {9}, {16},
-                            Le16(2500), Le16(0xF63C), {8}, Text("01.0")}));
+  return Chunk("IBIN", Cat({{3},
+                            Le16(22675),
+                            {3},
+                            {16},
+                            Le16(1000),
+                            Le16(0xFC18),
+                            {9},
+                            {16},
+                            Le16(2500),
+                            Le16(0xF63C),
+                            {8},
+                            Text("01.0")}));
 }
 
 // The file with bytes from `at` on replaced.
@@ -57,7 +67,9 @@ TEST_P(RejectedFile, GivesItsMessageAndNoRecord) {
   EXPECT_TRUE(read.warnings.empty());
 }
 
-Bytes WithFormat(const Bytes& format) { return Riff(Cat({Chunk("fmt ", format), Chunk("data", kSamples)})); }
+Bytes WithFormat(const Bytes& format) {
+  return Riff(Cat({Chunk("fmt ", format), Chunk("data", kSamples)}));
+}
 
 Bytes FormatOf(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
                std::uint16_t align) {
@@ -76,26 +88,34 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"ZeroRate", WithFormat(FormatOf(1, 1, 0, 24, 3)), kZeroFrequencyMessage},
         Rejected{"TwentyFourBits", WithFormat(FormatOf(1, 1, 8000, 24, 3)), kTooManyBitsMessage},
         Rejected{"ZeroBits", WithFormat(FormatOf(1, 1, 8000, 0, 1)), kUnsupportedTypeMessage},
-        Rejected{"ZeroBlockAlignment", WithFormat(FormatOf(1, 1, 8000, 8, 0)), kUnsupportedTypeMessage},
-        Rejected{"PaddedFrames", WithFormat(FormatOf(1, 1, 8000, 16, 4)), kUnsupportedTypeMessage},
-        Rejected{"ShortFormat", Riff(Cat({Chunk("fmt ", Bytes(14, 1)), Chunk("data", kSamples)})), kUnsupportedTypeMessage},
-        Rejected{"NoData", Riff(Chunk("fmt ", Format(1, 8000, 8))), kUnsupportedTypeMessage},
-        Rejected{"DataBeforeFormat", Riff(Cat({Chunk("data", kSamples), Chunk("fmt ", Format(1, 8000, 8))})),
+        Rejected{"ZeroBlockAlignment", WithFormat(FormatOf(1, 1, 8000, 8, 0)),
                  kUnsupportedTypeMessage},
-        Rejected{"FormatAfterData", MonoFile(Chunk("fmt ", Format(2, 8000, 16))), kUnsupportedTypeMessage},
-        Rejected{"RiffSizeBelowItsForm", Cat({Text("RIFF"), Le32(2), Text("WAVE"), Chunk("fmt ", Format(1, 8000, 8)),
-                                              Chunk("data", kSamples)}),
+        Rejected{"PaddedFrames", WithFormat(FormatOf(1, 1, 8000, 16, 4)), kUnsupportedTypeMessage},
+        Rejected{"ShortFormat", Riff(Cat({Chunk("fmt ", Bytes(14, 1)), Chunk("data", kSamples)})),
+                 kUnsupportedTypeMessage},
+        Rejected{"NoData", Riff(Chunk("fmt ", Format(1, 8000, 8))), kUnsupportedTypeMessage},
+        Rejected{"DataBeforeFormat",
+                 Riff(Cat({Chunk("data", kSamples), Chunk("fmt ", Format(1, 8000, 8))})),
+                 kUnsupportedTypeMessage},
+        Rejected{"FormatAfterData", MonoFile(Chunk("fmt ", Format(2, 8000, 16))),
+                 kUnsupportedTypeMessage},
+        Rejected{"RiffSizeBelowItsForm",
+                 Cat({Text("RIFF"), Le32(2), Text("WAVE"), Chunk("fmt ", Format(1, 8000, 8)),
+                      Chunk("data", kSamples)}),
                  kUnsupportedTypeMessage},
         Rejected{"Empty", {}, Damaged("bad.wav")},
-        Rejected{"FormatReachingPastTheEnd",
-                 Cat({Text("RIFF"), Le32(1000), Text("WAVE"), Text("fmt "), Le32(16), Bytes(10, 1)}),
-                 Damaged("bad.wav")},
+        Rejected{
+            "FormatReachingPastTheEnd",
+            Cat({Text("RIFF"), Le32(1000), Text("WAVE"), Text("fmt "), Le32(16), Bytes(10, 1)}),
+            Damaged("bad.wav")},
         Rejected{"InfoBinaryTooShortForItsMask",
-                 MonoFile(InfoList(Chunk("IBIN", Cat({{3}, Le16(22675), {3}, Bytes(6, 0), Text("01.0")})))),
+                 MonoFile(InfoList(Chunk("IBIN",
+                                         Cat({{3}, Le16(22675), {3}, Bytes(6, 0), Text("01.0")})))),
                  Damaged("bad.wav")},
         Rejected{"ListShorterThanItsType", MonoFile(Chunk("LIST", Text("IN"))), Damaged("bad.wav")},
         Rejected{"InfoEntryReachingPastItsList",
-                 MonoFile(Cat({Text("LIST"), Le32(14), Text("INFO"), Text("ICMT"), Le32(8), Text("abcdefgh")})),
+                 MonoFile(Cat({Text("LIST"), Le32(14), Text("INFO"), Text("ICMT"), Le32(8),
+                               Text("abcdefgh")})),
                  Damaged("bad.wav")}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -114,13 +134,16 @@ TEST(WavReader, SizesPastTheEndKeepTheFramesPresentWithAWarning) {
   };
   const Case cases[] = {
       {"RIFF size past the end", Patched(MonoFile(), 4, Le32(100)), 3, true},
-      {"data size past the end", Cat({Text("RIFF"), Le32(1000), Text("WAVE"), fmt, Text("data"), Le32(900), samples}),
-       4, true},
+      {"data size past the end",
+       Cat({Text("RIFF"), Le32(1000), Text("WAVE"), fmt, Text("data"), Le32(900), samples}), 4,
+       true},
       {"both sizes unknown, from a pipe",
-       Cat({Text("RIFF"), Le32(0xFFFFFFFF), Text("WAVE"), fmt, Text("data"), Le32(0xFFFFFFFF), samples}), 4, true},
+       Cat({Text("RIFF"), Le32(0xFFFFFFFF), Text("WAVE"), fmt, Text("data"), Le32(0xFFFFFFFF),
+            samples}),
+       4, true},
       {"16-bit stereo cut inside a frame",
-       Cat({Text("RIFF"), Le32(0xFFFFFFFF), Text("WAVE"), Chunk("fmt ", Format(2, 8000, 16)), Text("data"),
-            Le32(0xFFFFFFFF), Bytes(4 * 5 + 3, 0)}),
+       Cat({Text("RIFF"), Le32(0xFFFFFFFF), Text("WAVE"), Chunk("fmt ", Format(2, 8000, 16)),
+            Text("data"), Le32(0xFFFFFFFF), Bytes(4 * 5 + 3, 0)}),
        5, true},
       {"a data size inside the file", Patched(MonoFile(), 40, Le32(2)), 2, false},
   };
@@ -132,7 +155,8 @@ TEST(WavReader, SizesPastTheEndKeepTheFramesPresentWithAWarning) {
     EXPECT_EQ(read.warnings, c.warned ? std::vector<std::string>{CutShortWarning(c.samples)}
                                       : std::vector<std::string>{});
   }
-  EXPECT_EQ(CutShortWarning(4), "The file is shorter than its header says: the 4 samples present were read.");
+  EXPECT_EQ(CutShortWarning(4),
+            "The file is shorter than its header says: the 4 samples present were read.");
 }
 
 // Every prefix of a good file: cut inside its data, the whole frames before
@@ -140,9 +164,10 @@ TEST(WavReader, SizesPastTheEndKeepTheFramesPresentWithAWarning) {
 // it, the file is damaged.
 TEST(WavReader, ACutFileKeepsTheFramesOfItsDataAndIsDamagedElsewhere) {
   const Bytes ours = MonoFile(InfoList(Cat({StereoInfo(), Chunk("ICMT", Text("odd"))})));
-  const Bytes foreign = Riff(Cat({Chunk("fmt ", Cat({Format(2, 44100, 16), Le16(0)})),
-                                  InfoList(Cat({Chunk("INAM", Text("t")), Chunk("ICMT", Text("hi"))})),
-                                  Chunk("junk", Bytes(5, 7)), Chunk("data", Bytes(8, 1))}));
+  const Bytes foreign =
+      Riff(Cat({Chunk("fmt ", Cat({Format(2, 44100, 16), Le16(0)})),
+                InfoList(Cat({Chunk("INAM", Text("t")), Chunk("ICMT", Text("hi"))})),
+                Chunk("junk", Bytes(5, 7)), Chunk("data", Bytes(8, 1))}));
   for (const Bytes* file : {&ours, &foreign}) {
     const WavReadResult whole = ReadWavDocument(*file);
     ASSERT_TRUE(whole.record);
@@ -157,7 +182,8 @@ TEST(WavReader, ACutFileKeepsTheFramesOfItsDataAndIsDamagedElsewhere) {
       const bool kept = cut >= dataStart && cut < afterData + 8;
       ASSERT_EQ(read.record.has_value(), kept) << cut;
       if (kept) {
-        const auto frames = static_cast<std::uint32_t>((std::min(cut, dataEnd) - dataStart) / frame);
+        const auto frames =
+            static_cast<std::uint32_t>((std::min(cut, dataEnd) - dataStart) / frame);
         EXPECT_EQ(read.record->sampleCount, frames) << cut;
         EXPECT_EQ(read.warnings, std::vector<std::string>{CutShortWarning(frames)}) << cut;
       } else {
@@ -179,11 +205,12 @@ TEST_F(WavReaderFileTest, DamageIsReportedWithThePath) {
 TEST(WavReader, ForeignFileTakesPlusMinusOneVoltAndItsOwnLayout) {
   // Unknown chunks of odd size with their pads before and after the data, a
   // list of another type, an 18-byte format and an INFO list without IBIN.
-  const Bytes file = Riff(Cat({Chunk("fmt ", Cat({Format(2, 44100, 16), Le16(0)})), Chunk("bext", Bytes(3, 9)),
-                               Chunk("LIST", Cat({Text("adtl"), Bytes(5, 1)})),
-                               InfoList(Cat({Chunk("ISFT", Text("x")), Chunk("ICMT", Text("made elsewhere"))})),
-                               Chunk("data", Cat({Le16(0x0001), Le16(0x8000), Le16(0xFFFF), Le16(0x7FFF)})),
-                               Chunk("junk", Bytes(1, 0))}));
+  const Bytes file =
+      Riff(Cat({Chunk("fmt ", Cat({Format(2, 44100, 16), Le16(0)})), Chunk("bext", Bytes(3, 9)),
+                Chunk("LIST", Cat({Text("adtl"), Bytes(5, 1)})),
+                InfoList(Cat({Chunk("ISFT", Text("x")), Chunk("ICMT", Text("made elsewhere"))})),
+                Chunk("data", Cat({Le16(0x0001), Le16(0x8000), Le16(0xFFFF), Le16(0x7FFF)})),
+                Chunk("junk", Bytes(1, 0))}));
   const WavReadResult read = ReadWavDocument(file);
   ASSERT_TRUE(read.record) << read.error.value_or("");
   const WavRecord& r = *read.record;
@@ -207,8 +234,8 @@ TEST(WavReader, ForeignFileTakesPlusMinusOneVoltAndItsOwnLayout) {
 }
 
 TEST(WavReader, OurInfoBlockAfterTheDataSetsTheScales) {
-  const WavReadResult read = ReadWavDocument(Riff(Cat({Chunk("fmt ", Format(2, 44100, 16)),
-                                                       Chunk("data", Bytes(4, 0)), InfoList(StereoInfo())})));
+  const WavReadResult read = ReadWavDocument(Riff(Cat(
+      {Chunk("fmt ", Format(2, 44100, 16)), Chunk("data", Bytes(4, 0)), InfoList(StereoInfo())})));
   ASSERT_TRUE(read.record);
   EXPECT_EQ(read.record->channelA.fullScaleMin, -1000);
   EXPECT_EQ(read.record->channelA.exponentCode, 9);
@@ -216,8 +243,8 @@ TEST(WavReader, OurInfoBlockAfterTheDataSetsTheScales) {
   EXPECT_EQ(read.record->channelB.exponentCode, 8);
 
   // Before the data, the data chunk's defaults win.
-  const WavReadResult before = ReadWavDocument(Riff(Cat({Chunk("fmt ", Format(2, 44100, 16)),
-                                                         InfoList(StereoInfo()), Chunk("data", Bytes(4, 0))})));
+  const WavReadResult before = ReadWavDocument(Riff(Cat(
+      {Chunk("fmt ", Format(2, 44100, 16)), InfoList(StereoInfo()), Chunk("data", Bytes(4, 0))})));
   ASSERT_TRUE(before.record);
   EXPECT_EQ(before.record->channelB.fullScaleMax, 1);
 }
@@ -247,7 +274,8 @@ TEST(WavReader, ResolutionsUpToEightBitsAreBytesAboveThatWords) {
       {12, {0xF0, 0x7F, 0x10, 0x80}, {0xFFF0, 0x0010}, 2048},
   };
   for (const Case& c : cases) {
-    const WavReadResult read = ReadWavDocument(Riff(Cat({Chunk("fmt ", Format(1, 8000, c.bits)), Chunk("data", c.data)})));
+    const WavReadResult read =
+        ReadWavDocument(Riff(Cat({Chunk("fmt ", Format(1, 8000, c.bits)), Chunk("data", c.data)})));
     ASSERT_TRUE(read.record) << c.bits;
     EXPECT_EQ(read.record->channelA.samples, c.samples) << c.bits;
     EXPECT_EQ(read.record->zeroLevelA, c.zeroLevel) << c.bits;
@@ -258,9 +286,9 @@ TEST(WavReader, ResolutionsUpToEightBitsAreBytesAboveThatWords) {
 TEST(WavReader, DataThatMakesNoWholeFrameIsSkipped) {
   // Five bytes of 16-bit mono: two samples, and the fifth byte is passed over
   // so that the notes after it are still found.
-  const WavReadResult read = ReadWavDocument(Riff(Cat({Chunk("fmt ", Format(1, 8000, 16)),
-                                                       Chunk("data", {0, 0x80, 0xFF, 0x7F, 0x55}),
-                                                       InfoList(Chunk("ICMT", Text("after")))})));
+  const WavReadResult read = ReadWavDocument(
+      Riff(Cat({Chunk("fmt ", Format(1, 8000, 16)), Chunk("data", {0, 0x80, 0xFF, 0x7F, 0x55}),
+                InfoList(Chunk("ICMT", Text("after")))})));
   ASSERT_TRUE(read.record);
   EXPECT_EQ(read.record->channelA.samples, (std::vector<std::uint16_t>{0, 0xFFFF}));
   EXPECT_EQ(read.record->waveHeader.dataSize, 4u);
@@ -292,12 +320,16 @@ TEST(WavReader, IntervalComesFromTheFileRateStoppingAt6553Point5) {
     int code;
   };
   const Case cases[] = {
-      {44100, 22675, 3}, {8000, 12500, 4}, {96000, 10416, 3}, {1, 10000, 8},
+      {44100, 22675, 3},
+      {8000, 12500, 4},
+      {96000, 10416, 3},
+      {1, 10000, 8},
       // Reaches exactly 6553.5: the toolbar's rule would go on to 65535 × 10^−12.
       {15259024, 6553, 1},
   };
   for (const Case& c : cases) {
-    const WavReadResult read = ReadWavDocument(Riff(Cat({Chunk("fmt ", Format(1, c.rate, 8)), Chunk("data", kSamples)})));
+    const WavReadResult read =
+        ReadWavDocument(Riff(Cat({Chunk("fmt ", Format(1, c.rate, 8)), Chunk("data", kSamples)})));
     ASSERT_TRUE(read.record) << c.rate;
     EXPECT_EQ(read.record->intervalMantissa, c.mantissa) << c.rate;
     EXPECT_EQ(read.record->intervalCode, c.code) << c.rate;
@@ -312,8 +344,9 @@ TEST(WavReader, RecordsBeyond500SecondsAreCut) {
   };
   for (const Case& c : {Case{500, 4'000'000, false}, Case{501, 4'000'000, true}}) {
     // 8000 Hz, 8 bits, one channel: a byte per sample; notes follow the data.
-    const Bytes file = Riff(Cat({Chunk("fmt ", Format(1, 8000, 8)), Chunk("data", Bytes(c.seconds * 8000, 0x81)),
-                                 InfoList(Chunk("ICMT", Text("end")))}));
+    const Bytes file =
+        Riff(Cat({Chunk("fmt ", Format(1, 8000, 8)), Chunk("data", Bytes(c.seconds * 8000, 0x81)),
+                  InfoList(Chunk("ICMT", Text("end")))}));
     const WavReadResult read = ReadWavDocument(file);
     ASSERT_TRUE(read.record) << c.seconds;
     EXPECT_EQ(read.record->sampleCount, c.samples);
@@ -321,7 +354,8 @@ TEST(WavReader, RecordsBeyond500SecondsAreCut) {
     EXPECT_EQ(read.record->channelB.samples.size(), c.samples);
     EXPECT_NEAR(read.record->recordDuration, 500.0f, 1e-3);
     EXPECT_EQ(read.record->notes, "end");
-    EXPECT_EQ(read.warnings, c.warned ? std::vector<std::string>{kTruncatedWarning} : std::vector<std::string>{});
+    EXPECT_EQ(read.warnings,
+              c.warned ? std::vector<std::string>{kTruncatedWarning} : std::vector<std::string>{});
   }
 }
 

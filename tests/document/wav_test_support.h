@@ -17,7 +17,9 @@ namespace quillon::document::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline Bytes Le16(std::uint16_t v) { return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}; }
+inline Bytes Le16(std::uint16_t v) {
+  return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+}
 
 inline Bytes Le32(std::uint32_t v) {
   return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
@@ -41,7 +43,8 @@ inline Bytes Chunk(std::string_view id, const Bytes& body) {
 
 // "RIFF" with the size of what follows, "WAVE" and the chunks.
 inline Bytes Riff(const Bytes& chunks) {
-  return Cat({Text("RIFF"), Le32(static_cast<std::uint32_t>(chunks.size() + 4)), Text("WAVE"), chunks});
+  return Cat(
+      {Text("RIFF"), Le32(static_cast<std::uint32_t>(chunks.size() + 4)), Text("WAVE"), chunks});
 }
 
 // A 16-byte PCM format record; block alignment from channels and bits.
@@ -70,7 +73,8 @@ class TempDirTest : public ::testing::Test {
   }
   static void WriteAll(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   std::filesystem::path dir;

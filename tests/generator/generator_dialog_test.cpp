@@ -128,19 +128,38 @@ TEST_F(GeneratorDialogTest, BoxesKeepTheirLimitsWithTheirMessages) {
     std::string text;
     int slider;
   };
-  const auto freqA = [](const GeneratorDialog& d) -> const ValueBox& { return d.Function().frequencyA; };
-  const auto ampA = [](const GeneratorDialog& d) -> const ValueBox& { return d.Function().amplitudeA; };
+  const auto freqA = [](const GeneratorDialog& d) -> const ValueBox& {
+    return d.Function().frequencyA;
+  };
+  const auto ampA = [](const GeneratorDialog& d) -> const ValueBox& {
+    return d.Function().amplitudeA;
+  };
   const auto phase = [](const GeneratorDialog& d) -> const ValueBox& { return d.Function().phase; };
   const std::vector<Case> cases = {
-      {"30000 Hz at 44100 Hz", [](GeneratorDialog& d) { d.SetFrequencyText(GC::A, "30000"); d.LeaveFrequency(GC::A); },
+      {"30000 Hz at 44100 Hz",
+       [](GeneratorDialog& d) {
+         d.SetFrequencyText(GC::A, "30000");
+         d.LeaveFrequency(GC::A);
+       },
        freqA, "Please input a value within 1~22050 Hz", "22050", 0},
-      {"0 Hz", [](GeneratorDialog& d) { d.SetFrequencyText(GC::A, "0"); d.LeaveFrequency(GC::A); },
+      {"0 Hz",
+       [](GeneratorDialog& d) {
+         d.SetFrequencyText(GC::A, "0");
+         d.LeaveFrequency(GC::A);
+       },
        freqA, "Please input a value within 1~22050 Hz", "1", 100},
-      {"slider at 50", [](GeneratorDialog& d) { d.MoveFrequencySlider(GC::A, 50); }, freqA, nullptr, "11025", 50},
-      {"2000 mV", [](GeneratorDialog& d) { d.SetAmplitudeText(GC::A, "2000"); d.LeaveAmplitude(GC::A); },
+      {"slider at 50", [](GeneratorDialog& d) { d.MoveFrequencySlider(GC::A, 50); }, freqA, nullptr,
+       "11025", 50},
+      {"2000 mV",
+       [](GeneratorDialog& d) {
+         d.SetAmplitudeText(GC::A, "2000");
+         d.LeaveAmplitude(GC::A);
+       },
        ampA, "Please input a value within 1~1000 mV", "1000", 0},
-      {"amplitude slider at 100", [](GeneratorDialog& d) { d.MoveAmplitudeSlider(GC::A, 100); }, ampA, nullptr, "1", 100},
-      {"phase slider at 25", [](GeneratorDialog& d) { d.MovePhaseSlider(25); }, phase, nullptr, "-90", 25},
+      {"amplitude slider at 100", [](GeneratorDialog& d) { d.MoveAmplitudeSlider(GC::A, 100); },
+       ampA, nullptr, "1", 100},
+      {"phase slider at 25", [](GeneratorDialog& d) { d.MovePhaseSlider(25); }, phase, nullptr,
+       "-90", 25},
       {"200 degrees", [](GeneratorDialog& d) { d.SetPhaseText("200"); }, phase,
        "Please input a value within -180~180 Degree", "180", 100},
       {"-45 degrees", [](GeneratorDialog& d) { d.SetPhaseText("-45"); }, phase, nullptr, "-45", 37},
@@ -232,9 +251,10 @@ TEST_F(GeneratorDialogTest, SweepPageLimitsAndLaws) {
   dialog.SetDurationText("99999999999");
   dialog.LeaveDuration();
   EXPECT_EQ(dialog.Sweep().duration, "2147483647");
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Please input a value within 1~22050 Hz",
-                                                    "Please enter an integer between 1 and 2147483647.",
-                                                    "Please enter an integer between 1 and 2147483647."}));
+  EXPECT_EQ(ui.messages,
+            (std::vector<std::string>{"Please input a value within 1~22050 Hz",
+                                      "Please enter an integer between 1 and 2147483647.",
+                                      "Please enter an integer between 1 and 2147483647."}));
   dialog.SetLinear(GC::B, false);
   EXPECT_FALSE(settings.sweepLinearB);  // at once
   dialog.Close();
@@ -270,7 +290,8 @@ TEST_F(GeneratorDialogTest, SaveAsksTheDurationAndTheFileAndWritesByTheFilterCho
   tones.a.count = 1;
   tones.a.tones[0] = {kSine, 50000, 1.0f};
   dialog.Save();
-  EXPECT_EQ(ui.messages.back(), "The multitone file contains fundamental frequency outside the range 1~44100 Hz");
+  EXPECT_EQ(ui.messages.back(),
+            "The multitone file contains fundamental frequency outside the range 1~44100 Hz");
   EXPECT_EQ(host.saved.size(), 1u);
 }
 

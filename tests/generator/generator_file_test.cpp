@@ -107,7 +107,7 @@ TEST_F(GeneratorFile, MonoEightBitWavHasAnOddDataChunkPaddedAndAnIbinOfFourteen)
   EXPECT_EQ(b.substr(list + 8, 8), "INFOIBIN");
   EXPECT_EQ(U32(b, list + 16), 14u);
   const std::size_t ibin = list + 20;
-  EXPECT_EQ(b[ibin], 1);                                       // channel mask
+  EXPECT_EQ(b[ibin], 1);  // channel mask
   EXPECT_EQ(static_cast<std::uint16_t>(I16(b, ibin + 1)), 9070u);
   EXPECT_EQ(b[ibin + 3], 4);  // 9070 × 10^(4 − 12) s
   EXPECT_EQ(b[ibin + 4], 8);
@@ -164,9 +164,12 @@ TEST_F(GeneratorFile, TextOfAFullSquareReadsPlusAndMinusOneVoltAndSilenceZero) {
   int high = 0, low = 0;
   for (std::size_t i = 5; i < lines.size(); ++i) {
     const std::string values = lines[i].substr(lines[i].find(",   ", lines[i].find(",   ") + 4));
-    if (values == ",   1.000000,   0.000000") ++high;
-    else if (values == ",   -1.000000,   0.000000") ++low;
-    else ADD_FAILURE() << lines[i];
+    if (values == ",   1.000000,   0.000000")
+      ++high;
+    else if (values == ",   -1.000000,   0.000000")
+      ++low;
+    else
+      ADD_FAILURE() << lines[i];
   }
   // 1000 Hz at 11025 Hz: half periods of 5.5 frames, high and low alike.
   EXPECT_NEAR(high, low, 50);

@@ -41,7 +41,8 @@ TEST_F(MultitoneEditorTest, AddedTonesAreNumberedLinesAndPlayAtOnce) {
   settings.sourceFileName = "old.tcf";
   AddTone(GC::A, kSine, "1000", "1.0");
   AddTone(GC::A, kWhiteNoise, "1000", "0.5");
-  EXPECT_EQ(editor.List(GC::A).lines, (Lines{"1:Sine,1000Hz,1.000000", "2:WhiteNoise,---,0.500000"}));
+  EXPECT_EQ(editor.List(GC::A).lines,
+            (Lines{"1:Sine,1000Hz,1.000000", "2:WhiteNoise,---,0.500000"}));
   EXPECT_FALSE(editor.FrequencyEnabled());  // a noise has no frequency
   ASSERT_EQ(tones.a.count, 2);
   EXPECT_EQ(tones.a.tones[1].waveform, kWhiteNoise);
@@ -58,8 +59,8 @@ TEST_F(MultitoneEditorTest, RemovingRenumbersAndTheLimitIs32) {
   EXPECT_TRUE(editor.List(GC::B).removeEnabled);
   editor.Select(GC::B, 1);
   editor.Remove(GC::B);
-  EXPECT_EQ(editor.List(GC::B).lines,
-            (Lines{"1:Square,100Hz,0.100000", "2:Square,300Hz,0.100000", "3:Square,400Hz,0.100000"}));
+  EXPECT_EQ(editor.List(GC::B).lines, (Lines{"1:Square,100Hz,0.100000", "2:Square,300Hz,0.100000",
+                                             "3:Square,400Hz,0.100000"}));
   EXPECT_EQ(editor.List(GC::B).selection, 1);  // the next line takes the place
   EXPECT_EQ(tones.b.count, 3);
   EXPECT_EQ(tones.b.tones[1].frequency, 300u);
@@ -91,7 +92,8 @@ TEST_F(MultitoneEditorTest, BoxesCorrectTheirValues) {
   editor.SetFrequencyText("0");
   editor.LeaveFrequency();
   EXPECT_EQ(editor.FrequencyText(), "1");
-  EXPECT_EQ(ui.messages, (Lines{"Please input a value within 1~22050 Hz", "Please input a value within 1~22050 Hz"}));
+  EXPECT_EQ(ui.messages, (Lines{"Please input a value within 1~22050 Hz",
+                                "Please input a value within 1~22050 Hz"}));
 }
 
 TEST_F(MultitoneEditorTest, SaveAndLoadKeepListsAndTonesInStep) {
@@ -107,7 +109,8 @@ TEST_F(MultitoneEditorTest, SaveAndLoadKeepListsAndTonesInStep) {
   // A file in the editor's hand, with an unnumbered line and 40 tones on B:
   // its lines as written, the first 32 of each channel.
   std::string text = "#1\n7:Square,250Hz,0.25\n#2\n";
-  for (int i = 0; i < 40; ++i) text += std::to_string(i + 1) + ":Sine," + std::to_string(100 + i) + "Hz,0.1\n";
+  for (int i = 0; i < 40; ++i)
+    text += std::to_string(i + 1) + ":Sine," + std::to_string(100 + i) + "Hz,0.1\n";
   const std::string big = PathOf("big.tcf");
   WriteText(big, text);
   ui.fileNames.push_back(big);

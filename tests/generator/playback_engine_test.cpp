@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -171,9 +171,8 @@ TEST_F(Playback, TheDisplayStopsTheCaptureFirstAndShowsEachSecondAsItStartsPlayi
   // already, and is not shown.
   ASSERT_EQ(host.shown.size(), 3u);
   for (std::uint32_t k = 0; k < 3; ++k) EXPECT_EQ(host.shown[k], Second(expected, Format(), k));
-  EXPECT_EQ(host.calls,
-            (std::vector<std::string>{"StopCapture", "Enter", "Show", "Changed", "Show", "Show",
-                                      "RunStop", "Leave", "Changed"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"StopCapture", "Enter", "Show", "Changed", "Show",
+                                                  "Show", "RunStop", "Leave", "Changed"}));
   ExpectStoppedAndClean();
 }
 

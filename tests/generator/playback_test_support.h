@@ -52,8 +52,7 @@ class RecordingHost : public PlaybackHost {
 class PlayedFrames {
  public:
   void Attach(platform::sim::SimSoundOutput& output) {
-    output.SetTap([this](std::span<const std::uint8_t> frames, const OutputFormat&,
-                         std::uint64_t) {
+    output.SetTap([this](std::span<const std::uint8_t> frames, const OutputFormat&, std::uint64_t) {
       const std::lock_guard lock(mutex_);
       bytes_.insert(bytes_.end(), frames.begin(), frames.end());
     });

@@ -54,8 +54,8 @@ TEST(SweepLimits, FrequenciesStayWithinOneToHalfTheRate) {
     bool inRange;
     std::uint32_t clamped;
   };
-  const Case cases[] = {{0, false, 1},          {1, true, 1},           {22050, true, 22050},
-                        {22051, false, 22050},  {-7, false, 1},         {5000000000, false, 22050}};
+  const Case cases[] = {{0, false, 1},         {1, true, 1},   {22050, true, 22050},
+                        {22051, false, 22050}, {-7, false, 1}, {5000000000, false, 22050}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hz);
     EXPECT_EQ(SweepFrequencyInRange(c.hz, 44100), c.inRange);

@@ -83,7 +83,7 @@ TEST(SynthesizeBuffer, NoiseReachesFullScaleAndRepeatsWithinOneSecond) {
     const auto [low, high] = std::minmax_element(a.begin(), a.end());
     EXPECT_EQ(std::max(-*low, *high), 32767);  // normalised per buffer
     EXPECT_LT(std::min(-*low, *high), 32767);
-    EXPECT_NE(a, b);  // B starts one second later
+    EXPECT_NE(a, b);               // B starts one second later
     EXPECT_EQ(run.Next(), first);  // the same calendar second
     run.clock += 1;
     const std::vector<std::uint8_t> next = run.Next();

@@ -18,7 +18,9 @@ struct TestRun {
   SynthesisState state;
   std::int64_t clock = 1700000000;  // calendar seconds seen by the noise
 
-  TestRun() { state.calendarSeconds = [this] { return clock; }; }
+  TestRun() {
+    state.calendarSeconds = [this] { return clock; };
+  }
   TestRun(const TestRun&) = delete;
 
   OutputFormat Format() const { return GeneratorOutputFormat(settings); }
@@ -28,8 +30,8 @@ struct TestRun {
   std::vector<std::uint8_t> Next(std::optional<std::string>* error = nullptr) {
     const OutputFormat format = Format();
     std::vector<std::uint8_t> buffer(format.avgBytesPerSec, 0xAB);
-    auto result = SynthesizeBuffer(state, settings, tones, library, 1000.0f, 1000.0f, format,
-                                   buffer);
+    auto result =
+        SynthesizeBuffer(state, settings, tones, library, 1000.0f, 1000.0f, format, buffer);
     if (error) *error = result;
     ++state.bufferIndex;
     return buffer;

@@ -24,7 +24,8 @@ std::vector<int> ReferenceSine(float f, double fs, float shift, int buffers) {
       const auto wraps = static_cast<long long>(x * (1 / 6.2831852));
       x = x - 2.0 * wraps * 3.1415926;
       phase = x;
-      acc[static_cast<std::size_t>(i)] = static_cast<float>(1.0 * std::sin(x + shift * 6.2831852) + 0.0f);
+      acc[static_cast<std::size_t>(i)] =
+          static_cast<float>(1.0 * std::sin(x + shift * 6.2831852) + 0.0f);
     }
   }
   float high = *std::max_element(acc.begin(), acc.end());
@@ -67,7 +68,7 @@ TEST(SynthesizeBuffer, EveryPeriodicWaveformStartsAtPhaseZeroAndRises) {
     }
     EXPECT_EQ(*std::max_element(a.begin(), a.end()), 32767);
     if (c.code == kTriangle) {
-      EXPECT_EQ(a[25], 32767);   // +1 a quarter period in
+      EXPECT_EQ(a[25], 32767);        // +1 a quarter period in
       EXPECT_NEAR(a[75], -32767, 2);  // −1 at three quarters, after rounding of the steps
     }
     if (c.code == kSawTooth) {
@@ -87,11 +88,8 @@ TEST(SynthesizeBuffer, ChannelBLeadsByThePhaseDifferenceOnlyForASteadyEqualTone)
     float shift;  // periods B is expected to lead A by
   };
   const Case cases[] = {
-      {90, 1000, false, 0.25f},
-      {-90, 1000, false, 0.75f},
-      {0, 1000, false, 0.0f},
-      {90, 1001, false, 0.0f},
-      {90, 1000, true, 0.0f},
+      {90, 1000, false, 0.25f}, {-90, 1000, false, 0.75f}, {0, 1000, false, 0.0f},
+      {90, 1001, false, 0.0f},  {90, 1000, true, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phaseDifference);
@@ -185,7 +183,8 @@ TEST(SynthesizeBuffer, WaveformIndexOutsideTheListPlaysAsNone) {
 std::vector<int> PlayList(std::vector<ToneEntry> entries) {
   TestRun run;
   run.settings.waveformIndexA = kMultiTones;
-  for (const ToneEntry& e : entries) run.tones.a.tones[static_cast<std::size_t>(run.tones.a.count++)] = e;
+  for (const ToneEntry& e : entries)
+    run.tones.a.tones[static_cast<std::size_t>(run.tones.a.count++)] = e;
   run.Start();
   return ChannelSamples(run.Next(), run.Format(), 0);
 }
@@ -201,8 +200,7 @@ TEST(SynthesizeBuffer, ToneListNoneDiscardsTheTonesBeforeIt) {
   // A label the program does not know was written as "None", so it plays so.
   EXPECT_EQ(PlayList({sine, {kUnknownWaveform, 1000, 1.0f}, square}), squareAlone);
   // The pair modes inside a list add nothing.
-  EXPECT_EQ(PlayList({square, {kMultiTones, 1000, 1.0f}, {kWFLibrary, 1000, 1.0f}}),
-            squareAlone);
+  EXPECT_EQ(PlayList({square, {kMultiTones, 1000, 1.0f}, {kWFLibrary, 1000, 1.0f}}), squareAlone);
   const std::vector<int> silent = PlayList({sine, none});
   EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](int v) { return v == 0; }));
   const std::vector<int> empty = PlayList({});
@@ -253,7 +251,8 @@ TEST(SynthesizeBuffer, DamagedSweepSettingsStillFillTheBuffer) {
     run.settings.sweepDuration = 0;
     run.Start();
     const std::vector<std::uint8_t> buffer = run.Next();
-    EXPECT_TRUE(std::none_of(buffer.begin(), buffer.end(), [](std::uint8_t v) { return v == 0xAB; }));
+    EXPECT_TRUE(
+        std::none_of(buffer.begin(), buffer.end(), [](std::uint8_t v) { return v == 0xAB; }));
   }
 }
 

@@ -452,14 +452,16 @@ TEST(PanelFile, WildIndexesAreSafeDownstream) {
   panel.tables[TableId::TriggerLevel].current = 0x7FFF;
   panel.tables[TableId::TriggerDelay].current = -0x8000;
   panel.tables[TableId::RecordLength].current = -1;  // 0xFFFFFFFF points
-  for (int* index : {&generator.sampleRateIndex, &generator.resolutionIndex, &generator.channelsIndex,
-                     &generator.waveformIndexA, &generator.waveformIndexB}) {
+  for (int* index :
+       {&generator.sampleRateIndex, &generator.resolutionIndex, &generator.channelsIndex,
+        &generator.waveformIndexA, &generator.waveformIndexB}) {
     *index = 0xFFFF;
   }
-  generator.frequencyA = generator.frequencyB = generator.amplitudeA = generator.amplitudeB = 0x80000000u;
+  generator.frequencyA = generator.frequencyB = generator.amplitudeA = generator.amplitudeB =
+      0x80000000u;
   generator.phaseDifference = INT32_MIN;
-  for (TableId id : {TableId::FrequencyA, TableId::FrequencyB, TableId::AmplitudeA, TableId::AmplitudeB,
-                     TableId::PhaseDifference}) {
+  for (TableId id : {TableId::FrequencyA, TableId::FrequencyB, TableId::AmplitudeA,
+                     TableId::AmplitudeB, TableId::PhaseDifference}) {
     panel.tables[id].current = INT32_MIN;
   }
   EXPECT_EQ(panel.tables[TableId::ScopeXRange].current, 0xFFFF);

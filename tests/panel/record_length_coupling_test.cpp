@@ -43,8 +43,8 @@ TEST_F(CouplingTest, XRangeAndFrequencyGiveTheRecordLength) {
     std::uint32_t points;
   };
   const Case cases[] = {
-      {"10ms", "44100H", 441},     {"100ms", "44100H", 4410}, {"100μs", "44100H", 4},
-      {"100μs", "2000H", 1},       // 0.2 points: at least one
+      {"10ms", "44100H", 441},      {"100ms", "44100H", 4410},
+      {"100μs", "44100H", 4},       {"100μs", "2000H", 1},  // 0.2 points: at least one
       {"500s", "96000H", 48000000}, {"500μs", "96000H", 48},
   };
   for (const Case& c : cases) {
@@ -100,9 +100,7 @@ TEST_F(CouplingTest, RecordLengthPicksTheFirstXRangeNotBelowItsDuration) {
   const Case cases[] = {
       {"441", "22050H", "20ms"},    // 441/22050 in float lies just below 0.02
       {"4410", "44100H", "200ms"},  // 4410/44100 in float lies just above 0.1
-      {"441", "44100H", "10ms"},
-      {"1", "96000H", "100μs"},
-      {"0", "44100H", "100μs"},
+      {"441", "44100H", "10ms"},   {"1", "96000H", "100μs"}, {"0", "44100H", "100μs"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " at " + c.rate);

@@ -77,8 +77,9 @@ class CaptureConsumer : public SoundInputEvents {
       busy_ = true;
       events_ += kind;
       if (buffer != nullptr) {
-        buffers_.push_back({std::vector<std::uint8_t>(buffer->data, buffer->data + buffer->bytesRecorded),
-                            buffer->flags});
+        buffers_.push_back(
+            {std::vector<std::uint8_t>(buffer->data, buffer->data + buffer->bytesRecorded),
+             buffer->flags});
       }
       lock.unlock();
       if (buffer != nullptr && requeue_) input_.Add(*buffer);

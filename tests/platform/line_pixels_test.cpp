@@ -34,7 +34,8 @@ TEST(LinePixels, StepsAlongTheLongerAxisFromEndToEnd) {
       // A steep line from one column to the next: two vertical runs.
       {{0, 0}, {1, 5}, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}, {1, 5}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Line(c.a, c.b), c.lit) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(Line(c.a, c.b), c.lit) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
 }
 
 // Any line: both ends, one pixel a step, 8-connected; clipped, exactly its
@@ -49,14 +50,17 @@ TEST(LinePixels, ClippingKeepsExactlyThePixelsInside) {
     const Pixels all = Line(a, b);
     ASSERT_EQ(all.front(), std::make_pair(a.x, a.y));
     ASSERT_EQ(all.back(), std::make_pair(b.x, b.y));
-    ASSERT_EQ(all.size(), static_cast<std::size_t>(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) + 1));
+    ASSERT_EQ(all.size(),
+              static_cast<std::size_t>(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) + 1));
     for (std::size_t i = 1; i < all.size(); ++i) {
       ASSERT_LE(std::abs(all[i].first - all[i - 1].first), 1);
       ASSERT_LE(std::abs(all[i].second - all[i - 1].second), 1);
     }
     Pixels inside;
     for (const auto& p : all) {
-      if (p.first >= clip.left && p.first < clip.right && p.second >= clip.top && p.second < clip.bottom) inside.push_back(p);
+      if (p.first >= clip.left && p.first < clip.right && p.second >= clip.top &&
+          p.second < clip.bottom)
+        inside.push_back(p);
     }
     ASSERT_EQ(Line(a, b, clip), inside) << a.x << "," << a.y << " " << b.x << "," << b.y;
   }

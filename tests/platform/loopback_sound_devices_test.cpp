@@ -63,7 +63,8 @@ std::vector<std::uint8_t> RecordThroughCable(const PcmFormat& out, std::vector<s
   consumer.WaitIdle();
 
   std::vector<std::uint8_t> recorded;
-  for (const auto& b : consumer.Buffers()) recorded.insert(recorded.end(), b.bytes.begin(), b.bytes.end());
+  for (const auto& b : consumer.Buffers())
+    recorded.insert(recorded.end(), b.bytes.begin(), b.bytes.end());
   EXPECT_EQ(recorded.size(), static_cast<std::size_t>((ms + 100) * in.avgBytesPerSec / 1000));
   return recorded;
 }
@@ -71,7 +72,8 @@ std::vector<std::uint8_t> RecordThroughCable(const PcmFormat& out, std::vector<s
 TEST(LoopbackSoundDevices, EqualFormatsGiveTheWrittenSamplesBackAfterTheLatency) {
   const PcmFormat format = MakePcmFormat(2, 8000, 16);
   std::vector<std::uint8_t> played(8000 * 4);
-  for (std::size_t i = 0; i < played.size(); ++i) played[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+  for (std::size_t i = 0; i < played.size(); ++i)
+    played[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
   // The input starts 37 ms after the output: its frame j hears output
   // frame j + 37·8 − 20·8.
   const auto recorded = RecordThroughCable(format, played, format, 37, 1500);
@@ -100,7 +102,8 @@ TEST(LoopbackSoundDevices, TheInputTakesItsOwnChannelsAndResolution) {
     std::vector<std::uint8_t> played(c.out.avgBytesPerSec);
     for (std::size_t k = 0; k < played.size() / c.out.blockAlign; ++k) {
       for (int ch = 0; ch < c.out.channels; ++ch) {
-        WriteSample(&played[k * c.out.blockAlign + ch * outStep], c.out.bitsPerSample, c.outSample(k, ch));
+        WriteSample(&played[k * c.out.blockAlign + ch * outStep], c.out.bitsPerSample,
+                    c.outSample(k, ch));
       }
     }
     const auto recorded = RecordThroughCable(c.out, played, c.in, 0, 1500);
@@ -229,7 +232,8 @@ TEST(LoopbackSoundDevices, OnTheRealClockALateOutputDelaysTheSamplesInsteadOfLos
   for (int i = 0; i < kPlayed; ++i) {
     played[i].resize(kFrames * 2);
     for (std::size_t k = 0; k < kFrames; ++k) {
-      WriteSample(&played[i][k * 2], 16, static_cast<std::int16_t>(i * kFrames + k + 1));  // never 0
+      WriteSample(&played[i][k * 2], 16,
+                  static_cast<std::int16_t>(i * kFrames + k + 1));  // never 0
     }
     playing[i] = SoundBuffer{played[i].data(), static_cast<std::uint32_t>(played[i].size())};
     pair.Output().Prepare(playing[i]);
@@ -259,11 +263,13 @@ TEST(LoopbackSoundDevices, OnTheRealClockALateOutputDelaysTheSamplesInsteadOfLos
 
   std::vector<std::int16_t> recorded;
   for (const auto& b : consumer.Buffers()) {
-    for (std::size_t i = 0; i + 1 < b.bytes.size(); i += 2) recorded.push_back(ReadSample(&b.bytes[i], 16));
+    for (std::size_t i = 0; i + 1 < b.bytes.size(); i += 2)
+      recorded.push_back(ReadSample(&b.bytes[i], 16));
   }
   // From the first frame heard (frame 0 unless the input started late) to
   // the last played, every frame in order; then silence.
-  const auto first = std::find_if(recorded.begin(), recorded.end(), [](std::int16_t v) { return v != 0; });
+  const auto first =
+      std::find_if(recorded.begin(), recorded.end(), [](std::int16_t v) { return v != 0; });
   ASSERT_NE(first, recorded.end());
   const std::size_t at = static_cast<std::size_t>(first - recorded.begin());
   const std::int16_t last = kPlayed * kFrames;

@@ -14,10 +14,12 @@ TEST(NumberText, ReadsAWholeNumberWithBlanksAndSignOnly) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"1000", 1000.0}, {" 12.5\t", 12.5}, {"+3", 3.0}, {"-2e3", -2000.0}, {".5", 0.5},
-      {"1e400", inf},   {"-1e400", -inf},  {"1e-400", 0.0},
-      {"", std::nullopt}, {"  ", std::nullopt}, {"abc", std::nullopt}, {"12 mV", std::nullopt},
-      {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"+-1", std::nullopt}, {"1,5", std::nullopt},
+      {"1000", 1000.0},        {" 12.5\t", 12.5},     {"+3", 3.0},
+      {"-2e3", -2000.0},       {".5", 0.5},           {"1e400", inf},
+      {"-1e400", -inf},        {"1e-400", 0.0},       {"", std::nullopt},
+      {"  ", std::nullopt},    {"abc", std::nullopt}, {"12 mV", std::nullopt},
+      {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"+-1", std::nullopt},
+      {"1,5", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseNumberText(c.text), c.value) << '"' << c.text << '"';

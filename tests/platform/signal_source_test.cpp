@@ -18,11 +18,10 @@ std::vector<std::uint8_t> FillFrames(SignalSource& source, const PcmFormat& form
 
 TEST(SignalSource, FunctionValuesMapFullScaleToTheEndCountsAndClip) {
   const std::vector<double> values{0.0, 1.0, -1.0, 2.5, -7.0, 0.5};
-  auto source = MakeFunctionSource(
-      [&](std::uint64_t frame, int channel, std::uint32_t rate) {
-        EXPECT_EQ(rate, 8000u);
-        return channel == 0 ? values[frame] : -values[frame];
-      });
+  auto source = MakeFunctionSource([&](std::uint64_t frame, int channel, std::uint32_t rate) {
+    EXPECT_EQ(rate, 8000u);
+    return channel == 0 ? values[frame] : -values[frame];
+  });
   const auto bytes8 = FillFrames(*source, MakePcmFormat(2, 8000, 8), 6);
   EXPECT_EQ(bytes8, (std::vector<std::uint8_t>{128, 128, 255, 0, 0, 255, 255, 0, 0, 255, 192, 64}));
 

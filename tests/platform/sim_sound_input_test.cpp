@@ -142,12 +142,12 @@ TEST_F(SimSoundInputTest, ResetHandsBackQueuedBuffersAsTheyStand) {
 
 TEST_F(SimSoundInputTest, CallsAreCheckedLikeThePlatformDoes) {
   SoundBuffer& b = blocks[0].header;
-  for (auto call : {+[](SimSoundInput& in, SoundBuffer& x) { return in.Prepare(x); },
-                    +[](SimSoundInput& in, SoundBuffer& x) { return in.Unprepare(x); },
-                    +[](SimSoundInput& in, SoundBuffer& x) { return in.Add(x); },
-                    +[](SimSoundInput& in, SoundBuffer&) { return in.Start(); },
-                    +[](SimSoundInput& in, SoundBuffer&) { return in.Reset(); },
-                    +[](SimSoundInput& in, SoundBuffer&) { return in.Close(); }}) {
+  for (auto call : {+[](SimSoundInput&in, SoundBuffer&x) { return in.Prepare(x); },
+                    +[](SimSoundInput&in, SoundBuffer&x) { return in.Unprepare(x); },
+                    +[](SimSoundInput&in, SoundBuffer&x) { return in.Add(x); },
+                    +[](SimSoundInput&in, SoundBuffer&) { return in.Start(); },
+                    +[](SimSoundInput&in, SoundBuffer&) { return in.Reset(); },
+                    +[](SimSoundInput&in, SoundBuffer&) { return in.Close(); }}) {
     EXPECT_EQ(call(input, b), SoundResult::InvalidHandle);
   }
   PcmFormat odd = kMono8k;
@@ -208,7 +208,8 @@ TEST(SimSoundInputRealTime, RecordsOnItsOwnThreadUntilReset) {
   std::uint64_t gaps = 0;
   for (const auto& b : consumer.Buffers()) {
     const auto s = Samples(b.bytes);
-    for (std::size_t i = 1; i < s.size(); ++i) ASSERT_EQ(s[i], static_cast<std::uint16_t>(s[0] + i));
+    for (std::size_t i = 1; i < s.size(); ++i)
+      ASSERT_EQ(s[i], static_cast<std::uint16_t>(s[0] + i));
     if (s.empty()) continue;
     const auto gap = static_cast<std::uint16_t>(s[0] - next);
     gaps += gap;

@@ -48,7 +48,8 @@ class DoneLog : public SoundOutputEvents {
 // A second of 8-bit frames whose bytes count 1, 2, 3 … (never the silence 128).
 struct Second {
   explicit Second(std::uint8_t mark = 0) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 100 + mark);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<std::uint8_t>(i % 100 + mark);
   }
   std::array<std::uint8_t, 8000> bytes{};
   SoundBuffer header{bytes.data(), 8000, 0, 0, 0, 0};
@@ -57,10 +58,11 @@ struct Second {
 class SimSoundOutputTest : public testing::Test {
  protected:
   SimSoundOutputTest() {
-    output.SetTap([this](std::span<const std::uint8_t> frames, const PcmFormat&, std::uint64_t first) {
-      EXPECT_EQ(first, heard.size());
-      heard.insert(heard.end(), frames.begin(), frames.end());
-    });
+    output.SetTap(
+        [this](std::span<const std::uint8_t> frames, const PcmFormat&, std::uint64_t first) {
+          EXPECT_EQ(first, heard.size());
+          heard.insert(heard.end(), frames.begin(), frames.end());
+        });
   }
   void Queue(Second& s, std::uint32_t flags, std::uint32_t loops) {
     s.header.flags = flags;

@@ -59,7 +59,8 @@ TEST(ChooseSoundDevices, WithoutAChoiceTheEnvironmentDecides) {
 
 TEST(ChooseSoundDevices, WithNothingSaidTheSystemIsUsedWhenItHasDevices) {
   const AudioEnvironment environment(nullptr);
-  const std::string expected = SystemSoundDevices().HasDevices() ? SystemSoundDevices().Name() : "loopback";
+  const std::string expected =
+      SystemSoundDevices().HasDevices() ? SystemSoundDevices().Name() : "loopback";
   EXPECT_EQ(NameOf({}), expected);
 }
 

@@ -35,12 +35,14 @@ TEST(RtAudioErrors, MapToTheResultThatFitsTheCause) {
     SoundResult expected;
   };
   const Case cases[] = {
-      {RtAudioError::NO_DEVICES_FOUND, "RtApiAlsa::getDeviceCount: no devices found", SoundResult::NoDriver},
+      {RtAudioError::NO_DEVICES_FOUND, "RtApiAlsa::getDeviceCount: no devices found",
+       SoundResult::NoDriver},
       {RtAudioError::INVALID_DEVICE, "device id out of range", SoundResult::NoDriver},
       {RtAudioError::INVALID_USE, "RtApi::openStream: input device parameter value is invalid.",
        SoundResult::NoDriver},
       {RtAudioError::SYSTEM_ERROR,
-       "RtApiPulse::probeDeviceOpen: error connecting input to PulseAudio server: Connection refused.",
+       "RtApiPulse::probeDeviceOpen: error connecting input to PulseAudio server: Connection "
+       "refused.",
        SoundResult::NoDriver},
       {RtAudioError::INVALID_PARAMETER, "bad parameter", SoundResult::BadFormat},
       {RtAudioError::SYSTEM_ERROR, "RtApiPulse::probeDeviceOpen: unsupported sample rate.",

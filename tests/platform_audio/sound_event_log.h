@@ -25,7 +25,8 @@ class EventLog {
   // Waits for the next buffer handed back; nothing after 10 s.
   std::optional<Returned> Next() {
     std::unique_lock lock(mutex_);
-    if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return taken_ < returned_.size(); })) {
+    if (!changed_.wait_for(lock, std::chrono::seconds(10),
+                           [this] { return taken_ < returned_.size(); })) {
       return std::nullopt;
     }
     return returned_[taken_++];

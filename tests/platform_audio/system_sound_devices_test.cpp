@@ -42,7 +42,8 @@ std::vector<std::uint8_t> OneSecondOfTone(const PcmFormat& format) {
 }
 
 // Channel c of the recording as fractions of full scale.
-std::vector<double> Channel(const std::vector<std::uint8_t>& bytes, const PcmFormat& format, int c) {
+std::vector<double> Channel(const std::vector<std::uint8_t>& bytes, const PcmFormat& format,
+                            int c) {
   std::vector<double> samples;
   for (std::size_t at = 0; at + format.blockAlign <= bytes.size(); at += format.blockAlign) {
     if (format.bitsPerSample == 8) {
@@ -71,7 +72,8 @@ double Frequency(const std::vector<double>& x, double rate) {
   return periods > 0 ? periods * rate / (last - first) : 0;
 }
 
-SoundBuffer Buffer(std::vector<std::uint8_t>& bytes, std::uint32_t flags = 0, std::uint32_t loops = 0) {
+SoundBuffer Buffer(std::vector<std::uint8_t>& bytes, std::uint32_t flags = 0,
+                   std::uint32_t loops = 0) {
   SoundBuffer b;
   b.data = bytes.data();
   b.length = static_cast<std::uint32_t>(bytes.size());
@@ -105,7 +107,8 @@ TEST_P(SystemTone, InputRecordsTheToneTheOutputLoops) {
   // engine does from its own.
   constexpr int kRing = 8;
   constexpr int kRecorded = 70;
-  std::vector<std::vector<std::uint8_t>> blocks(kRing, std::vector<std::uint8_t>(441 * format.blockAlign));
+  std::vector<std::vector<std::uint8_t>> blocks(kRing,
+                                                std::vector<std::uint8_t>(441 * format.blockAlign));
   std::vector<SoundBuffer> ring;
   for (auto& block : blocks) ring.push_back(Buffer(block));
   InputLog inputLog;
@@ -125,7 +128,9 @@ TEST_P(SystemTone, InputRecordsTheToneTheOutputLoops) {
     ASSERT_EQ(returned->bytesRecorded, returned->buffer->length);
     ASSERT_EQ(returned->flags & (kBufferDone | kBufferInQueue), kBufferDone);
     // The first 200 ms cover the server's start latency.
-    if (n >= 20) recording.insert(recording.end(), returned->buffer->data, returned->buffer->data + returned->bytesRecorded);
+    if (n >= 20)
+      recording.insert(recording.end(), returned->buffer->data,
+                       returned->buffer->data + returned->bytesRecorded);
     ASSERT_EQ(input.Add(*returned->buffer), SoundResult::NoError);
   }
   EXPECT_EQ(input.Reset(), SoundResult::NoError);
@@ -147,8 +152,7 @@ TEST_P(SystemTone, InputRecordsTheToneTheOutputLoops) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SystemTone,
-                         ::testing::Values(ToneCase{16, 1}, ToneCase{8, 2}),
+INSTANTIATE_TEST_SUITE_P(Formats, SystemTone, ::testing::Values(ToneCase{16, 1}, ToneCase{8, 2}),
                          [](const auto& info) {
                            return std::to_string(info.param.bits) + "bit" +
                                   (info.param.channels == 1 ? "Mono" : "Stereo");
@@ -160,7 +164,8 @@ TEST(SystemOutput, BuffersPlayedOnceComeBackOnceInOrderAndMayBeRewrittenFromOnDo
   SystemSoundDevices devices;
   SoundOutput& output = devices.Output();
   std::vector<std::vector<std::uint8_t>> blocks(2, std::vector<std::uint8_t>(2205 * 2));  // 50 ms
-  std::vector<SoundBuffer> buffers{Buffer(blocks[0], kLoopFlags, 1), Buffer(blocks[1], kLoopFlags, 1)};
+  std::vector<SoundBuffer> buffers{Buffer(blocks[0], kLoopFlags, 1),
+                                   Buffer(blocks[1], kLoopFlags, 1)};
   OutputLog log;
   int rewrites = 4;  // touched only inside OnDone, which comes one at a time
   log.onDone = [&](SoundBuffer& b) {
@@ -190,7 +195,8 @@ TEST(SystemOutput, ResetHandsBackEveryQueuedBufferInOrderBeforeReturning) {
   const PcmFormat format = MakePcmFormat(2, 48000, 16);
   SystemSoundDevices devices;
   SoundOutput& output = devices.Output();
-  std::vector<std::vector<std::uint8_t>> blocks(3, std::vector<std::uint8_t>(format.avgBytesPerSec));
+  std::vector<std::vector<std::uint8_t>> blocks(3,
+                                                std::vector<std::uint8_t>(format.avgBytesPerSec));
   std::vector<SoundBuffer> buffers{Buffer(blocks[0], kLoopFlags, kLoopForever),
                                    Buffer(blocks[1], kLoopFlags, 1), Buffer(blocks[2])};
   OutputLog log;
@@ -223,7 +229,8 @@ TEST(SystemInput, ResetHandsBackQueuedBuffersAndCloseSaysSoLast) {
   const PcmFormat format = MakePcmFormat(1, 8000, 8);
   SystemSoundDevices devices;
   SoundInput& input = devices.Input();
-  std::vector<std::vector<std::uint8_t>> blocks(3, std::vector<std::uint8_t>(format.avgBytesPerSec));
+  std::vector<std::vector<std::uint8_t>> blocks(3,
+                                                std::vector<std::uint8_t>(format.avgBytesPerSec));
   std::vector<SoundBuffer> buffers{Buffer(blocks[0]), Buffer(blocks[1]), Buffer(blocks[2])};
   InputLog log;
   ASSERT_EQ(input.Open(format, log), SoundResult::NoError);
@@ -268,7 +275,8 @@ TEST(SystemInput, ABufferQueuedAfterFramesWereLostCarriesTheGapFlag) {
   SystemSoundDevices devices;
   SoundInput& input = devices.Input();
   // 50 ms each.
-  std::vector<std::vector<std::uint8_t>> blocks(3, std::vector<std::uint8_t>(format.avgBytesPerSec / 20));
+  std::vector<std::vector<std::uint8_t>> blocks(
+      3, std::vector<std::uint8_t>(format.avgBytesPerSec / 20));
   std::vector<SoundBuffer> buffers{Buffer(blocks[0]), Buffer(blocks[1]), Buffer(blocks[2])};
   InputLog log;
   ASSERT_EQ(input.Open(format, log), SoundResult::NoError);
@@ -298,8 +306,9 @@ TEST(SystemDevices, ListTheServersDefaultSinkAndItsMonitor) {
   EXPECT_TRUE(devices.HasDevices());
   const std::vector<SoundDeviceInfo> list = devices.List();
   const auto find = [&](bool input, const std::string& name) {
-    return std::find_if(list.begin(), list.end(),
-                        [&](const SoundDeviceInfo& d) { return d.input == input && d.name == name; });
+    return std::find_if(list.begin(), list.end(), [&](const SoundDeviceInfo& d) {
+      return d.input == input && d.name == name;
+    });
   };
   const auto monitor = find(true, "Monitor of Null Output");
   const auto sink = find(false, "Null Output");
@@ -308,7 +317,8 @@ TEST(SystemDevices, ListTheServersDefaultSinkAndItsMonitor) {
   EXPECT_TRUE(monitor->isDefault);
   EXPECT_TRUE(sink->isDefault);
   EXPECT_EQ(sink->channels, 2);
-  EXPECT_NE(std::find(sink->sampleRates.begin(), sink->sampleRates.end(), 44100u), sink->sampleRates.end());
+  EXPECT_NE(std::find(sink->sampleRates.begin(), sink->sampleRates.end(), 44100u),
+            sink->sampleRates.end());
 }
 
 }  // namespace

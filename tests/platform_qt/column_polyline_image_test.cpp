@@ -2,8 +2,8 @@
 // point (a chain of lines): the same picture as the trace through every
 // point, pixel for pixel, clipped or not. (Qt's polyline leaves out some
 // joint pixels of its own accord, so the reduction is used for chains only.)
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <random>
 #include <vector>

@@ -21,7 +21,8 @@ TEST(FormatAxisLabel, PlacesTheDecimalPointInHundredths) {
                                          {-5, 2, "-0.05"},
                                          {-25000, 0, "-250"},
                                          {123456, 1, "1234.5"}}) {
-    EXPECT_EQ(FormatAxisLabel(c.hundredths, c.decimals), c.text) << c.hundredths << "," << c.decimals;
+    EXPECT_EQ(FormatAxisLabel(c.hundredths, c.decimals), c.text)
+        << c.hundredths << "," << c.decimals;
   }
 }
 

@@ -24,7 +24,8 @@ std::vector<Point> Reduce(const std::vector<Point>& points) {
 
 int Columns(const std::vector<Point>& points) {
   int columns = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) columns += i == 0 || points[i].x != points[i - 1].x;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    columns += i == 0 || points[i].x != points[i - 1].x;
   return columns;
 }
 
@@ -80,7 +81,8 @@ TEST(ColumnPolyline, ReducedTraceLightsTheSamePixelsAsEveryPoint) {
     }
     const std::vector<Point> reduced = Reduce(points);
     ASSERT_EQ(RasterizeChain(reduced), RasterizeChain(points)) << "trial " << trial;
-    EXPECT_LE(reduced.size(), std::min(points.size(), 4u * static_cast<std::size_t>(Columns(points))));
+    EXPECT_LE(reduced.size(),
+              std::min(points.size(), 4u * static_cast<std::size_t>(Columns(points))));
   }
 }
 

@@ -27,9 +27,9 @@ TEST(ScopeMappingTest, SymmetricRangeFillsTheHeightAndAMultiplierZoomsIn) {
   };
   // ±1 V at x1 spans top to bottom; at x2 the screen shows ±0.5 V, at x5 ±0.2 V.
   // The multiplier Off scales like x1; rows off screen truncate toward zero.
-  const Case cases[] = {{1, 1.0f, 30},  {1, 0.0f, 130},  {1, -1.0f, 230}, {0, 1.0f, 30},
-                        {2, 0.5f, 30},  {2, -0.5f, 230}, {2, 1.0f, -69},  {5, 0.2f, 30},
-                        {5, -0.2f, 230}};
+  const Case cases[] = {{1, 1.0f, 30},  {1, 0.0f, 130}, {1, -1.0f, 230},
+                        {0, 1.0f, 30},  {2, 0.5f, 30},  {2, -0.5f, 230},
+                        {2, 1.0f, -69}, {5, 0.2f, 30},  {5, -0.2f, 230}};
   for (const Case& c : cases) {
     ScopeViewState s = Plot();
     s.aMult = c.mult;

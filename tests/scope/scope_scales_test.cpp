@@ -17,15 +17,14 @@ using platform::ScrollCode;
 // List indices of the oscilloscope toolbars' tables.
 constexpr int kOff = 0;
 constexpr int kX1 = 0, kX2 = 1, kX10 = 3, kX1000 = 9;  // X multiplier
-constexpr int kMultX2 = 2;                              // A/B multiplier
-constexpr int kPlusMinus1V = 6, kPlusMinus2V = 7;       // A/B range
+constexpr int kMultX2 = 2;                             // A/B multiplier
+constexpr int kPlusMinus1V = 6, kPlusMinus2V = 7;      // A/B range
 
 // Default toolbars over a document with both channels, their full scale ±1 V.
 class ScopeScalesTest : public testing::Test {
  protected:
   ScopeScalesTest() {
-    toolbars.Create(instrument.panel, instrument.display, instrument.trigger,
-                    instrument.sampling);
+    toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
     doc.channelMask = 3;
     for (document::ChannelScale* channel : {&doc.channelA, &doc.channelB}) {
       channel->fullScaleMax = 1000;
@@ -142,9 +141,9 @@ TEST_F(ScopeScalesTest, ScrollCodes) {
   };
   using enum ScrollCode;
   const Case cases[] = {
-      {LineUp, 0, 140},        {LineDown, 0, 160},   {PageUp, 0, 120},    {PageDown, 0, 180},
-      {ThumbTrack, 77, 77},    {ThumbTrack, 500, 300}, {ThumbTrack, -3, 0}, {Top, 0, 0},
-      {Bottom, 0, 300},        {ThumbPosition, 10, 150}, {EndScroll, 10, 150},
+      {LineUp, 0, 140},     {LineDown, 0, 160},       {PageUp, 0, 120},     {PageDown, 0, 180},
+      {ThumbTrack, 77, 77}, {ThumbTrack, 500, 300},   {ThumbTrack, -3, 0},  {Top, 0, 0},
+      {Bottom, 0, 300},     {ThumbPosition, 10, 150}, {EndScroll, 10, 150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.code));

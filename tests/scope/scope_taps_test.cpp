@@ -71,10 +71,10 @@ TEST_F(ScopeTapsTest, TapsOutsideThePlotClearCursorsExceptInTheUpperCorners) {
     int x, y;
     bool clears;
   };
-  for (const Case& c : std::vector<Case>{{10, 10, false},    // above left: channel A
-                                         {260, 10, false},   // above right: channel B
-                                         {20, 100, true},    // left of the plot
-                                         {260, 100, true},   // right of it
+  for (const Case& c : std::vector<Case>{{10, 10, false},      // above left: channel A
+                                         {260, 10, false},     // above right: channel B
+                                         {20, 100, true},      // left of the plot
+                                         {260, 100, true},     // right of it
                                          {140, 240, true}}) {  // below it
     SetBothCursors();
     Tap(c.x, c.y);

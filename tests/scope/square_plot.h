@@ -24,6 +24,8 @@ inline ScopeViewState SquarePlot() {
   return s;
 }
 
-inline platform::sim::RecordingCanvas Canvas() { return platform::sim::RecordingCanvas({280, 260}); }
+inline platform::sim::RecordingCanvas Canvas() {
+  return platform::sim::RecordingCanvas({280, 260});
+}
 
 }  // namespace quillon::scope::test

@@ -66,7 +66,8 @@ TEST_F(TracePointsTest, ShortRecordEndsWhereTheDataEndsInBothModes) {
     int count;
   };
   // Every sample, ten a column: each flat column keeps one point.
-  for (const Case c : {Case{DrawMode::OnePointPerColumn, 1, 100}, Case{DrawMode::AllPoints, 0, 100}}) {
+  for (const Case c :
+       {Case{DrawMode::OnePointPerColumn, 1, 100}, Case{DrawMode::AllPoints, 0, 100}}) {
     instrument.display.drawMode = c.mode;
     Compute();
     EXPECT_EQ(state.decimate, c.decimate);
@@ -96,19 +97,24 @@ TEST_F(TracePointsTest, DecimationGivesOnePointPerColumnWhateverTheLength) {
 // The trace through every sample as the list would hold it point by point:
 // the left edge, one point a sample, the right edge, with the view's own
 // arithmetic (channel A, no multiplier, unscrolled).
-std::vector<platform::Point> EverySampleOfA(const ScopeViewState& s, const document::CLumetraDoc& doc) {
+std::vector<platform::Point> EverySampleOfA(const ScopeViewState& s,
+                                            const document::CLumetraDoc& doc) {
   const ScopeMapping map(s);
   const float spp = map.RangeX() / static_cast<float>(map.Width()) / 1.0f / doc.SampleInterval();
   const float ppc = -(1.0f * doc.channelA.VoltsPerCount() * static_cast<float>(map.Height()) /
                       static_cast<float>(2 * RangeValue(s.aCode)));
   const auto row = [&](float counts) { return plot::TruncateToInt(map.Origin(1) + counts * ppc); };
-  const auto counts = [&](int i) { return static_cast<float>(doc.channelA.samples[i] - doc.zeroLevelA); };
+  const auto counts = [&](int i) {
+    return static_cast<float>(doc.channelA.samples[i] - doc.zeroLevelA);
+  };
   std::vector<platform::Point> points{{s.plotRect.left, row(counts(0))}};
   for (int i = 1; i < static_cast<int>(doc.sampleCount); ++i) {
-    const int x = plot::TruncateToInt(static_cast<float>(i) / spp + static_cast<float>(s.plotRect.left));
+    const int x =
+        plot::TruncateToInt(static_cast<float>(i) / spp + static_cast<float>(s.plotRect.left));
     if (x > s.plotRect.right) {
       const float end = static_cast<float>(map.Width()) * spp;
-      const float v = counts(i - 1) + (end - static_cast<float>(i - 1)) * (counts(i) - counts(i - 1));
+      const float v =
+          counts(i - 1) + (end - static_cast<float>(i - 1)) * (counts(i) - counts(i - 1));
       points.push_back({s.plotRect.right, row(v)});
       break;
     }
@@ -132,12 +138,17 @@ TEST_F(TracePointsTest, AllPointsDrawTheSamePixelsAsTheLineThroughEverySample) {
   const Case cases[] = {
       {"a ramp, ten samples a column", 10000, k200ms, [](int i) { return i / 20; }},
       {"noise, 200 samples a column", 400000, 0x4004,
-       [](int i) { return static_cast<int>((static_cast<std::uint32_t>(i) * 2654435761u) >> 26) - 32; }},
+       [](int i) {
+         return static_cast<int>((static_cast<std::uint32_t>(i) * 2654435761u) >> 26) - 32;
+       }},
       {"a slow sine, 50 samples a column", 100000, 0x4001,
        [](int i) { return static_cast<int>(60 * std::sin(i / 3000.0)); }},
       // Extremes either side of the middle of the 16-bit range.
       {"16-bit noise, 20 samples a column", 4000, 0x3190,
-       [](int i) { return static_cast<int>((static_cast<std::uint32_t>(i) * 2654435761u) >> 16) - 32768; }, true},
+       [](int i) {
+         return static_cast<int>((static_cast<std::uint32_t>(i) * 2654435761u) >> 16) - 32768;
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,10 +157,12 @@ TEST_F(TracePointsTest, AllPointsDrawTheSamePixelsAsTheLineThroughEverySample) {
     const int zero = c.sixteenBit ? 32768 : 128;
     doc.channelA.bits = c.sixteenBit ? 16 : 8;
     doc.zeroLevelA = zero;
-    for (std::uint32_t i = 0; i < c.n; ++i) doc.channelA.samples[i] = static_cast<std::uint16_t>(zero + c.counts(static_cast<int>(i)));
+    for (std::uint32_t i = 0; i < c.n; ++i)
+      doc.channelA.samples[i] = static_cast<std::uint16_t>(zero + c.counts(static_cast<int>(i)));
     Compute();
     EXPECT_EQ(state.decimate, 0);
-    const std::vector<platform::Point> reduced(state.pointsA.begin(), state.pointsA.begin() + state.countA);
+    const std::vector<platform::Point> reduced(state.pointsA.begin(),
+                                               state.pointsA.begin() + state.countA);
     const std::vector<platform::Point> full = EverySampleOfA(state, doc);
     ASSERT_GE(full.size(), 2000u);  // the screen holds ten samples a column or more
     EXPECT_LE(reduced.size(), 4u * 200u + 8u);
@@ -197,7 +210,8 @@ TEST_F(TracePointsTest, ArraysGrowForAllPointsAndShrinkBackTo8192) {
   state.plotRect = {40, 30, 3039, 229};
   state.xCode = k5s;  // 50000 samples fit on the screen, 16 a column
   SetRecord(50000, 128, 128);
-  for (std::uint32_t i = 0; i < 50000; ++i) doc.channelA.samples[i] = static_cast<std::uint16_t>(128 + i % 7);
+  for (std::uint32_t i = 0; i < 50000; ++i)
+    doc.channelA.samples[i] = static_cast<std::uint16_t>(128 + i % 7);
   instrument.display.drawMode = DrawMode::AllPoints;
   Compute();
   EXPECT_EQ(state.capacity, 12008);

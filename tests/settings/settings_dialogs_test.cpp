@@ -19,9 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshFolder() {
-  const fs::path root = fs::temp_directory_path() /
-                        ("quillon-dialogs-" + std::to_string(::getpid()) + "-" +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const fs::path root =
+      fs::temp_directory_path() / ("quillon-dialogs-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(root);
   fs::create_directories(root);
   return root;
@@ -52,7 +52,8 @@ class SettingsDialogs : public ::testing::Test {
 TEST_F(SettingsDialogs, DisplayChangesReachTheSettingsOnlyThroughOk) {
   display.drawMode = DrawMode::AllPoints;
   displayDialog.Open();
-  EXPECT_EQ(displayDialog.State().options.drawMode, DrawMode::AllPoints);  // the frame's current mode
+  EXPECT_EQ(displayDialog.State().options.drawMode,
+            DrawMode::AllPoints);  // the frame's current mode
   ui.colours = {0x00123456, std::nullopt};
   displayDialog.ChooseColour(Swatch::ChannelB);
   displayDialog.ChooseColour(Swatch::Grid);  // the chooser cancelled
@@ -120,10 +121,15 @@ TEST_F(SettingsDialogs, CalibrationTakesAllFourValuesOrNone) {
   const std::string range = "Please enter a number between 1e-10 and 1e+11.";
   const Case cases[] = {
       {"0 for 8-bit input", {"1000", "0", "1000", "1000"}, CalibrationField::Input8, {range}},
-      {"text for 16-bit output", {"1000", "1000", "mV", "1000"}, CalibrationField::Output16,
+      {"text for 16-bit output",
+       {"1000", "1000", "mV", "1000"},
+       CalibrationField::Output16,
        {"Please enter a number."}},
       {"above 1e11", {"1000", "1000", "1000", "2e11"}, CalibrationField::Output8, {range}},
-      {"the first bad edit only, in its order", {"-1", "1000", "x", "1000"}, CalibrationField::Input16, {range}},
+      {"the first bad edit only, in its order",
+       {"-1", "1000", "x", "1000"},
+       CalibrationField::Input16,
+       {range}},
       {"all taken", {" 2000 ", "1e-10", "1e11", "1234.56"}, std::nullopt, {}},
   };
   for (const Case& c : cases) {

@@ -63,7 +63,8 @@ class SoakFrame : public acquisition::CaptureHost, public document::DocumentHost
   void PostCloseDocument() override { loop_.Quit(); }
   void RecordsDropped(std::uint64_t total) override {
     tally.dropped = total;
-    std::printf("record dropped by the engine (%llu so far)\n", static_cast<unsigned long long>(total));
+    std::printf("record dropped by the engine (%llu so far)\n",
+                static_cast<unsigned long long>(total));
   }
   void CaptureStateChanged() override {}
   void ApplyPanelToFrame() override {}
@@ -92,9 +93,11 @@ class SoakFrame : public acquisition::CaptureHost, public document::DocumentHost
       for (std::size_t k = 0; k < residuals.size(); ++k) {
         tally.worstResidual = std::max(tally.worstResidual, residuals[k]);
         if (residuals[k] > kGlitchResidual) {
-          std::printf("record %d at %.1f s, channel %c: residual %.1f dBFS at %.1f ms (tone %.4f Hz, %.4f FS)\n",
-                      record, at / 1000.0, "AB"[c], 20 * std::log10(residuals[k]),
-                      1000.0 * static_cast<double>(k * kBlock) / kRate, fit.frequency, fit.Amplitude());
+          std::printf(
+              "record %d at %.1f s, channel %c: residual %.1f dBFS at %.1f ms (tone %.4f Hz, %.4f "
+              "FS)\n",
+              record, at / 1000.0, "AB"[c], 20 * std::log10(residuals[k]),
+              1000.0 * static_cast<double>(k * kBlock) / kRate, fit.frequency, fit.Amplitude());
           faulty = true;
           break;
         }
@@ -121,9 +124,12 @@ int Run(int argc, char** argv) {
 
   panel::Instrument instrument;
   auto& t = instrument.panel.tables;
-  t[panel::TableId::SamplingFrequency].current = IndexOfValue(t[panel::TableId::SamplingFrequency], 96000);
-  t[panel::TableId::SamplingResolution].current = IndexOfValue(t[panel::TableId::SamplingResolution], 16);
-  t[panel::TableId::SamplingChannels].current = IndexOfValue(t[panel::TableId::SamplingChannels], 1);
+  t[panel::TableId::SamplingFrequency].current =
+      IndexOfValue(t[panel::TableId::SamplingFrequency], 96000);
+  t[panel::TableId::SamplingResolution].current =
+      IndexOfValue(t[panel::TableId::SamplingResolution], 16);
+  t[panel::TableId::SamplingChannels].current =
+      IndexOfValue(t[panel::TableId::SamplingChannels], 1);
   t[panel::TableId::TriggerMode].current = IndexOfValue(t[panel::TableId::TriggerMode], 1);
   t[panel::TableId::RecordLength].current = static_cast<std::int32_t>(points);
   t[panel::TableId::TriggerLevel].current = 0;
@@ -140,12 +146,14 @@ int Run(int argc, char** argv) {
   engine.RunStop();
 
   const Tally& tally = frame.tally;
-  std::printf("soak: %d records of %ld points checked in %ld s, %d with a gap or glitch, %llu dropped by "
-              "the engine\n",
-              tally.records, points, seconds, tally.faulty, static_cast<unsigned long long>(tally.dropped));
+  std::printf(
+      "soak: %d records of %ld points checked in %ld s, %d with a gap or glitch, %llu dropped by "
+      "the engine\n",
+      tally.records, points, seconds, tally.faulty, static_cast<unsigned long long>(tally.dropped));
   if (tally.records > 0) {
-    std::printf("soak: tone %.4f to %.4f Hz, worst %.1f ms block residual %.1f dBFS\n", tally.minFrequency,
-                tally.maxFrequency, 1000.0 * kBlock / kRate, 20 * std::log10(std::max(tally.worstResidual, 1e-12)));
+    std::printf("soak: tone %.4f to %.4f Hz, worst %.1f ms block residual %.1f dBFS\n",
+                tally.minFrequency, tally.maxFrequency, 1000.0 * kBlock / kRate,
+                20 * std::log10(std::max(tally.worstResidual, 1e-12)));
   }
   for (const std::string& message : ui.messages) std::printf("message: %s\n", message.c_str());
   return tally.records > 0 && tally.faulty == 0 && ui.messages.empty() ? 0 : 1;

@@ -30,13 +30,15 @@ constexpr int kLargest = 32768;
 // An array with guard values on both sides that no transform may touch.
 class Guarded {
  public:
-  explicit Guarded(const std::vector<float>& values) : storage_(values.size() + 2 * kGuard, kGuardValue) {
+  explicit Guarded(const std::vector<float>& values)
+      : storage_(values.size() + 2 * kGuard, kGuardValue) {
     std::copy(values.begin(), values.end(), storage_.begin() + kGuard);
   }
   std::span<float> Values() { return {storage_.data() + kGuard, storage_.size() - 2 * kGuard}; }
   bool GuardsIntact() const {
     for (std::size_t i = 0; i < kGuard; ++i) {
-      if (storage_[i] != kGuardValue || storage_[storage_.size() - 1 - i] != kGuardValue) return false;
+      if (storage_[i] != kGuardValue || storage_[storage_.size() - 1 - i] != kGuardValue)
+        return false;
     }
     return true;
   }
@@ -54,7 +56,8 @@ bool SameBits(std::span<const float> a, std::span<const float> b) {
 bool SameBitsOrBothNan(std::span<const float> a, std::span<const float> b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::memcmp(&a[i], &b[i], sizeof(float)) != 0 && !(std::isnan(a[i]) && std::isnan(b[i]))) return false;
+    if (std::memcmp(&a[i], &b[i], sizeof(float)) != 0 && !(std::isnan(a[i]) && std::isnan(b[i])))
+      return false;
   }
   return true;
 }
@@ -93,9 +96,8 @@ void ExpectComplexTransformMatches(const ComplexTransform& transform) {
 }
 
 TEST(FftBitIdentity, ComplexTransformMatchesStepByStep) {
-  ExpectComplexTransformMatches([](std::span<float> re, std::span<float> im, bool inverse) {
-    Fft(re, im, inverse);
-  });
+  ExpectComplexTransformMatches(
+      [](std::span<float> re, std::span<float> im, bool inverse) { Fft(re, im, inverse); });
 }
 
 TEST(FftBitIdentity, RouteWithoutTablesMatchesStepByStep) {
@@ -156,7 +158,8 @@ TEST(FftBitIdentity, ThreadsSharingFirstUseAgree) {
   for (const std::vector<Case>& cases : results) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
       EXPECT_TRUE(SameBits(cases[i].re, expected[i].re) && SameBits(cases[i].im, expected[i].im) &&
-                  SameBits(cases[i].realX, expected[i].realX) && SameBits(cases[i].realIm, expected[i].realIm))
+                  SameBits(cases[i].realX, expected[i].realX) &&
+                  SameBits(cases[i].realIm, expected[i].realIm))
           << "n = " << cases[i].re.size();
     }
   }

@@ -20,7 +20,8 @@ bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
 }
 
 TEST(FftOutOfMemory, RealTransformReportsItUntilMemoryReturns) {
-  std::vector<float> x = fixtures::Noise(kUnusedLength, 20), im = fixtures::Noise(kUnusedLength, 21);
+  std::vector<float> x = fixtures::Noise(kUnusedLength, 20),
+                     im = fixtures::Noise(kUnusedLength, 21);
   const std::vector<float> xBefore = x, imBefore = im;
   RealFftResult result;
   {
@@ -37,7 +38,8 @@ TEST(FftOutOfMemory, RealTransformReportsItUntilMemoryReturns) {
 }
 
 TEST(FftOutOfMemory, ComplexTransformStillGivesItsResult) {
-  std::vector<float> re = fixtures::Noise(kUnusedLength, 22), im = fixtures::Noise(kUnusedLength, 23);
+  std::vector<float> re = fixtures::Noise(kUnusedLength, 22),
+                     im = fixtures::Noise(kUnusedLength, 23);
   std::vector<float> expectedRe = re, expectedIm = im;
   reference::Fft(expectedRe, expectedIm, true);
   {

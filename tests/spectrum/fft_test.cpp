@@ -27,7 +27,8 @@ Spectrum Dft(const std::vector<float>& re, const std::vector<float>& im, bool in
   for (std::size_t k = 0; k < n; ++k) {
     std::complex<double> sum;
     for (std::size_t t = 0; t < n; ++t) {
-      const double angle = sign * 2.0 * std::numbers::pi * static_cast<double>(k * t % n) / static_cast<double>(n);
+      const double angle =
+          sign * 2.0 * std::numbers::pi * static_cast<double>(k * t % n) / static_cast<double>(n);
       sum += std::complex<double>(re[t], im[t]) * std::polar(1.0, angle);
     }
     out[k] = inverse ? sum / static_cast<double>(n) : sum;
@@ -65,7 +66,8 @@ std::vector<float> Tone(int n, int bin, double amplitude, bool sine) {
   std::vector<float> x(static_cast<std::size_t>(n));
   for (int t = 0; t < n; ++t) {
     const double angle = 2.0 * std::numbers::pi * bin * t / n;
-    x[static_cast<std::size_t>(t)] = static_cast<float>(amplitude * (sine ? std::sin(angle) : std::cos(angle)));
+    x[static_cast<std::size_t>(t)] =
+        static_cast<float>(amplitude * (sine ? std::sin(angle) : std::cos(angle)));
   }
   return x;
 }
@@ -92,9 +94,11 @@ TEST(Fft, MatchesPlainDftInBothDirections) {
     const std::vector<float> re = fixtures::Noise(static_cast<std::size_t>(n), 10);
     const std::vector<float> im = fixtures::Noise(static_cast<std::size_t>(n), 11);
     for (bool inverse : {false, true}) {
-      // Noise of n points has spectrum values about sqrt(n) in size, and 1/n of that after the inverse.
+      // Noise of n points has spectrum values about sqrt(n) in size, and 1/n of that after the
+      // inverse.
       const double size = inverse ? 1.0 / std::sqrt(n) : std::sqrt(n);
-      EXPECT_LT(LargestDifference(ComplexFft(re, im, inverse), Dft(re, im, inverse)), Tolerance(n) * size)
+      EXPECT_LT(LargestDifference(ComplexFft(re, im, inverse), Dft(re, im, inverse)),
+                Tolerance(n) * size)
           << "n = " << n << (inverse ? ", inverse" : ", forward");
     }
   }
@@ -112,8 +116,9 @@ TEST(Fft, RealInputTransformMatchesPlainDft) {
 TEST(Fft, RealInputTransformAgreesWithComplexTransform) {
   for (int n = 128; n <= 32768; n *= 2) {
     const std::vector<float> x = fixtures::Noise(static_cast<std::size_t>(n), 13);
-    EXPECT_LT(LargestDifference(RealInputFft(x), ComplexFft(x, std::vector<float>(x.size()), false)),
-              Tolerance(n) * std::sqrt(n))
+    EXPECT_LT(
+        LargestDifference(RealInputFft(x), ComplexFft(x, std::vector<float>(x.size()), false)),
+        Tolerance(n) * std::sqrt(n))
         << "n = " << n;
   }
 }
@@ -124,7 +129,8 @@ TEST(Fft, ToneOnABinFallsIntoItsTwoBins) {
       for (bool sine : {false, true}) {
         const double a = 0.8;
         const std::vector<float> x = Tone(n, bin, a, sine);
-        for (const Spectrum& s : {ComplexFft(x, std::vector<float>(x.size()), false), RealInputFft(x)}) {
+        for (const Spectrum& s :
+             {ComplexFft(x, std::vector<float>(x.size()), false), RealInputFft(x)}) {
           const std::complex<double> up = sine ? std::complex<double>(0, -a * n / 2) : a * n / 2;
           Spectrum expected(s.size());
           expected[static_cast<std::size_t>(bin)] = up;

@@ -58,7 +58,8 @@ TEST_F(TwoChannelCursors, CursorsOnBothChannelsReadTheirDifferenceInTheTextColou
   // No peak readouts while a cursor is set; the cursors in inverted colours.
   for (const auto& t : canvas.texts) EXPECT_NE(t.text.rfind("FA=", 0), 0u);
   int inverted = 0;
-  for (const auto& l : canvas.lines) inverted += l.colour == (rig.instrument.display.channelAColor ^ 0xFFFFFFu);
+  for (const auto& l : canvas.lines)
+    inverted += l.colour == (rig.instrument.display.channelAColor ^ 0xFFFFFFu);
   EXPECT_EQ(inverted, 2);
 }
 

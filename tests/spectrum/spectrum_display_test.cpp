@@ -32,7 +32,8 @@ std::vector<std::string> TextsIn(const RecordingCanvas& canvas, std::uint32_t co
   for (const auto& t : canvas.texts) {
     if (t.colour == colour) found.push_back(t);
   }
-  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.at.y < b.at.y; });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.at.y < b.at.y; });
   std::vector<std::string> texts;
   for (const auto& t : found) texts.push_back(t.text);
   return texts;
@@ -96,13 +97,15 @@ TEST_F(SineAt8000, BottomCornerLabelsStandClear) {
   const auto lowest = [&](std::uint32_t colour) {
     RecordingCanvas::Text found;
     for (const auto& t : canvas.texts) {
-      if (t.colour == colour && t.text == "0.00") found = t;  // the last one drawn is the bottom line's
+      if (t.colour == colour && t.text == "0.00")
+        found = t;  // the last one drawn is the bottom line's
     }
     return found;
   };
   const RecordingCanvas::Text a = lowest(display.channelAColor);
   const RecordingCanvas::Text b = lowest(display.channelBColor);
-  const RecordingCanvas::Text* first = canvas.FindText("0.00");  // the frequency axis' start, drawn first
+  const RecordingCanvas::Text* first =
+      canvas.FindText("0.00");  // the frequency axis' start, drawn first
   const RecordingCanvas::Text* last = canvas.FindText("5.00");
   ASSERT_TRUE(first != nullptr && last != nullptr);
   ASSERT_EQ(first->colour, display.textColor);
@@ -112,10 +115,11 @@ TEST_F(SineAt8000, BottomCornerLabelsStandClear) {
 }
 
 TEST(LogAxisLabel, SpellsHundredthsOfAHertzByTheirDigits) {
-  const std::pair<long long, const char*> cases[] = {{5, "0.05"},      {50, "0.5"},     {100, "1"},
-                                                     {2000, "20"},     {50000, "500"},  {100000, "1k"},
-                                                     {5000000, "50k"}, {20000000, "200k"}, {200000000, "2M"}};
-  for (const auto& [hundredths, text] : cases) EXPECT_EQ(LogAxisLabel(hundredths), text) << hundredths;
+  const std::pair<long long, const char*> cases[] = {
+      {5, "0.05"},    {50, "0.5"},      {100, "1"},         {2000, "20"},     {50000, "500"},
+      {100000, "1k"}, {5000000, "50k"}, {20000000, "200k"}, {200000000, "2M"}};
+  for (const auto& [hundredths, text] : cases)
+    EXPECT_EQ(LogAxisLabel(hundredths), text) << hundredths;
 }
 
 TEST(SpectrumXAxis, ZoomShowsTheHorizontalBarAndTwoPlotWidths) {
@@ -166,7 +170,9 @@ TEST(SpectrumYAxis, CorrelationRangeReadsPlusOneToMinusOne) {
   rig.record.SetA(fixtures::Rough(4096, 3));
   rig.Open();
   rig.ChooseLabel(ids::kSpectrumType, "ACR");
-  EXPECT_EQ(rig.Selected(ids::kSpectrumARange), "\xC2\xB1" "1");
+  EXPECT_EQ(rig.Selected(ids::kSpectrumARange),
+            "\xC2\xB1"
+            "1");
   const auto texts = TextsIn(rig.Paint(), rig.instrument.display.channelAColor);
   EXPECT_EQ(texts, (std::vector<std::string>{"A", "1.00", "0.00", "-1.00"}));
 }
@@ -180,8 +186,10 @@ TEST(SpectrumDb, ScaleSpansAHundredDecibelsInTensAtX1) {
   const RecordingCanvas canvas = rig.Paint();
   std::vector<int> marks;
   for (const auto& t : canvas.texts) {
-    const bool mark = t.text != "A(dB)" && t.text.rfind("FA=", 0) != 0;  // not the label or the peak
-    if (t.colour == rig.instrument.display.channelAColor && mark) marks.push_back(std::stoi(t.text));
+    const bool mark =
+        t.text != "A(dB)" && t.text.rfind("FA=", 0) != 0;  // not the label or the peak
+    if (t.colour == rig.instrument.display.channelAColor && mark)
+      marks.push_back(std::stoi(t.text));
   }
   // "1v" puts 20·log10(√2) ≈ 3 dB at the top: the marks run 0 … −90.
   EXPECT_EQ(marks, (std::vector<int>{0, -10, -20, -30, -40, -50, -60, -70, -80, -90}));
@@ -193,7 +201,8 @@ TEST(SpectrumDb, ScaleSpansAHundredDecibelsInTensAtX1) {
   EXPECT_EQ(dashedHorizontal, 0);
   // A zero result lies about 4000 dB down, far below the plot.
   const SpectrumMapping map = rig.Mapping();
-  EXPECT_GT(map.RowOfResult(Channel::A, 0.0f), rig.Plot().bottom + 30 * (rig.Plot().bottom - rig.Plot().top));
+  EXPECT_GT(map.RowOfResult(Channel::A, 0.0f),
+            rig.Plot().bottom + 30 * (rig.Plot().bottom - rig.Plot().top));
 }
 
 // The same sine reads the same level on a millivolt and a volt range: the
@@ -211,7 +220,8 @@ TEST(SpectrumDb, ASineReadsTheSameLevelOnMillivoltAndVoltRanges) {
     const RecordingCanvas canvas = rig.Paint();
     const SpectrumMapping map = rig.Mapping();
     const int peakRow = Highest(rig.State().pointsA, rig.State().countA).y;
-    const float level = (map.ZeroRow(Channel::A) - static_cast<float>(peakRow)) / map.PixelsPerUnit(Channel::A);
+    const float level =
+        (map.ZeroRow(Channel::A) - static_cast<float>(peakRow)) / map.PixelsPerUnit(Channel::A);
     EXPECT_NEAR(level, -40.0f, 0.5f);
     const RecordingCanvas::Text* mark = canvas.FindText("-40");
     ASSERT_NE(mark, nullptr);
@@ -236,7 +246,8 @@ TEST(SpectrumDisplay, BothChannelsOffStillDrawGridFrameLabelsAndTitle) {
   EXPECT_EQ(dashed, 10);
   EXPECT_EQ(solid, 4);
   const auto texts = TextsIn(canvas, display.textColor);
-  for (const char* t : {"0.00", "2.50", "5.00", "kHz", "AMPLITUDE SPECTRUM   "}) EXPECT_TRUE(Contains(texts, t)) << t;
+  for (const char* t : {"0.00", "2.50", "5.00", "kHz", "AMPLITUDE SPECTRUM   "})
+    EXPECT_TRUE(Contains(texts, t)) << t;
 }
 
 TEST(SpectrumDisplay, TitleNamesTheTypeAndCarriesShownNotes) {

@@ -17,8 +17,8 @@ TEST(AnalysisSettings, RangesChooseTheChannelsAndOnlyAmsTakesAWindow) {
     bool wantA, wantB;
   };
   const Case cases[] = {
-      {kAms, 0x4001, 0, true, false},       {kAms, 0, 0x3014, false, true},
-      {kPhs, 0xC0B4, 0xC0B4, true, true},   {kAcr, 0, 0xC001, false, true},
+      {kAms, 0x4001, 0, true, false},      {kAms, 0, 0x3014, false, true},
+      {kPhs, 0xC0B4, 0xC0B4, true, true},  {kAcr, 0, 0xC001, false, true},
       {kCcr, 0xC001, 0xC001, true, false},  // the cross-correlation lives on A
   };
   for (const Case& c : cases) {

@@ -137,9 +137,12 @@ TEST(SpectrumScroll, AtX1000TheThumbMovesPast65535) {
     ScrollCode code;
     int thumb;
     int expected;
-  } steps[] = {{ScrollCode::ThumbTrack, 65535, 65535}, {ScrollCode::ThumbTrack, 70000, 70000},
-               {ScrollCode::LineDown, 0, 70010},       {ScrollCode::PageDown, 0, 80000},
-               {ScrollCode::ThumbTrack, 131072, 99900}, {ScrollCode::EndScroll, 5, 99900},
+  } steps[] = {{ScrollCode::ThumbTrack, 65535, 65535},
+               {ScrollCode::ThumbTrack, 70000, 70000},
+               {ScrollCode::LineDown, 0, 70010},
+               {ScrollCode::PageDown, 0, 80000},
+               {ScrollCode::ThumbTrack, 131072, 99900},
+               {ScrollCode::EndScroll, 5, 99900},
                {ScrollCode::Top, 0, 0}};
   for (const auto& step : steps) {
     const int paints = rig.host.invalidations;

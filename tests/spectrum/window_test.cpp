@@ -21,14 +21,13 @@ float SumOfSquares(int type, int length) {
 }
 
 TEST(Window, ShortWindowsTakeTheirTextbookValues) {
-  EXPECT_EQ(Weights(kTri, 8, 4, 8), (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1, 0.75f, 0.5f, 0.25f}));
+  EXPECT_EQ(Weights(kTri, 8, 4, 8),
+            (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1, 0.75f, 0.5f, 0.25f}));
   EXPECT_EQ(Weights(kHan, 4, 2, 4), (std::vector<float>{0, 0.5f, 1, 0.5f}));
   EXPECT_EQ(Weights(kRec, 3, 1, 3), (std::vector<float>{1, 1, 1}));
 }
 
-TEST(Window, ATriangleOfOneSampleIsItsPeak) {
-  EXPECT_EQ(WindowWeight(kTri, 0, 0, 1), 1.0f);
-}
+TEST(Window, ATriangleOfOneSampleIsItsPeak) { EXPECT_EQ(WindowWeight(kTri, 0, 0, 1), 1.0f); }
 
 TEST(Window, CosineWindowsArePeriodicStartLowAndPeakInTheMiddle) {
   struct Case {
@@ -54,8 +53,8 @@ TEST(Window, CorrectionFactorIsTheWindowsRms) {
     float expected;
   };
   const Case cases[] = {
-      {kRec, true, 1024, 1.0f},   {kRec, false, 1000, 0.98821f}, {kTri, true, 1024, 0.57735f},
-      {kHan, true, 1024, 0.61237f}, {kHam, true, 1024, 0.63040f}, {kBla, true, 1024, 0.55191f},
+      {kRec, true, 1024, 1.0f},     {kRec, false, 1000, 0.98821f}, {kTri, true, 1024, 0.57735f},
+      {kHan, true, 1024, 0.61237f}, {kHam, true, 1024, 0.63040f},  {kBla, true, 1024, 0.55191f},
   };
   for (const Case& c : cases) {
     const float e = CorrectionFactor(c.type, c.framed, c.count, 1024, SumOfSquares(c.type, 1024));

@@ -19,10 +19,10 @@ inline bool OnCi() {
 
 }  // namespace quillon::testing
 
-#define QUILLON_NEED_PULSE_SERVER()                                                        \
-  do {                                                                                     \
-    if (!::quillon::platform::audio::PulseServerAnswers()) {                               \
-      if (::quillon::testing::OnCi()) FAIL() << "no PulseAudio server answers on CI";      \
-      GTEST_SKIP() << "no PulseAudio server answers (run under scripts/with-pulseaudio)";  \
-    }                                                                                      \
+#define QUILLON_NEED_PULSE_SERVER()                                                       \
+  do {                                                                                    \
+    if (!::quillon::platform::audio::PulseServerAnswers()) {                              \
+      if (::quillon::testing::OnCi()) FAIL() << "no PulseAudio server answers on CI";     \
+      GTEST_SKIP() << "no PulseAudio server answers (run under scripts/with-pulseaudio)"; \
+    }                                                                                     \
   } while (false)

@@ -22,7 +22,8 @@ std::array<std::int16_t, kClickFrames> MakeClick() {
   constexpr double kTwoPi = 6.283185307179586;
   for (std::size_t i = 0; i < kClickFrames; ++i) {
     const double t = static_cast<double>(i) / kRate;
-    samples[i] = static_cast<std::int16_t>(12000.0 * std::exp(-t / 0.001) * std::sin(kTwoPi * 2000.0 * t));
+    samples[i] =
+        static_cast<std::int16_t>(12000.0 * std::exp(-t / 0.001) * std::sin(kTwoPi * 2000.0 * t));
   }
   return samples;
 }
@@ -63,8 +64,9 @@ void ClickSound::Play() {
 
 void ClickSound::Sound() {
   ClickPosition position;
-  OpenedStream opened = OpenDefaultStream(api_, StreamDirection::Output, MakePcmFormat(1, kRate, 16),
-                                          kRate / 100, &ClickCallback, &position);
+  OpenedStream opened =
+      OpenDefaultStream(api_, StreamDirection::Output, MakePcmFormat(1, kRate, 16), kRate / 100,
+                        &ClickCallback, &position);
   if (opened.result == SoundResult::NoError && StartStream(*opened.audio) == SoundResult::NoError) {
     using namespace std::chrono_literals;
     for (int i = 0; i < 100 && !position.sent.load(std::memory_order_acquire); ++i) {

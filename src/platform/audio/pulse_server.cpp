@@ -10,7 +10,8 @@ bool PulseServerAnswers() {
   if (loop == nullptr) return false;
   pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "quillon");
   bool ready = false;
-  if (context != nullptr && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+  if (context != nullptr &&
+      pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
     for (;;) {
       const pa_context_state_t state = pa_context_get_state(context);
       if (state == PA_CONTEXT_READY) {

@@ -37,9 +37,8 @@ std::mutex& RtAudioProbeLock() {
   return lock;
 }
 
-OpenedStream OpenDefaultStream(RtAudio::Api api, StreamDirection direction,
-                               const PcmFormat& format, unsigned framesPerCallback,
-                               RtAudioCallback callback, void* user) {
+OpenedStream OpenDefaultStream(RtAudio::Api api, StreamDirection direction, const PcmFormat& format,
+                               unsigned framesPerCallback, RtAudioCallback callback, void* user) {
   OpenedStream opened;
   if (!ValidFormat(format)) {
     opened.result = SoundResult::BadFormat;
@@ -54,7 +53,8 @@ OpenedStream OpenDefaultStream(RtAudio::Api api, StreamDirection direction,
       opened.result = SoundResult::NoDriver;
       return opened;
     }
-    const unsigned device = input ? audio->getDefaultInputDevice() : audio->getDefaultOutputDevice();
+    const unsigned device =
+        input ? audio->getDefaultInputDevice() : audio->getDefaultOutputDevice();
     const RtAudio::DeviceInfo info = audio->getDeviceInfo(device);
     if (!info.probed) {
       // RtAudio cannot probe a device that another program holds.

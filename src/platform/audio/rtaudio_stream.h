@@ -31,9 +31,8 @@ struct OpenedStream {
 
 // Opens (does not start) a stream that calls callback(user) with
 // framesPerCallback frames at a time.
-OpenedStream OpenDefaultStream(RtAudio::Api api, StreamDirection direction,
-                               const PcmFormat& format, unsigned framesPerCallback,
-                               RtAudioCallback callback, void* user);
+OpenedStream OpenDefaultStream(RtAudio::Api api, StreamDirection direction, const PcmFormat& format,
+                               unsigned framesPerCallback, RtAudioCallback callback, void* user);
 
 SoundResult StartStream(RtAudio& audio);
 // Stops at once, dropping what is still buffered.

@@ -14,7 +14,7 @@ namespace quillon::platform::audio {
 struct SoundDeviceInfo {
   bool input = false;  // else output
   std::string name;
-  int channels = 0;                  // the most the device takes
+  int channels = 0;                   // the most the device takes
   std::vector<unsigned> sampleRates;  // Hz
   bool isDefault = false;
 };

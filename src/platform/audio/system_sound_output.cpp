@@ -113,7 +113,8 @@ SoundResult SystemSoundOutput::Close() {
 int SystemSoundOutput::Callback(void* output, void*, unsigned frames, double,
                                 RtAudioStreamStatus status, void* self) {
   auto* device = static_cast<SystemSoundOutput*>(self);
-  if ((status & RTAUDIO_OUTPUT_UNDERFLOW) != 0) device->underflows_.fetch_add(1, std::memory_order_relaxed);
+  if ((status & RTAUDIO_OUTPUT_UNDERFLOW) != 0)
+    device->underflows_.fetch_add(1, std::memory_order_relaxed);
   if (output != nullptr) device->Play(static_cast<std::uint8_t*>(output), frames);
   return 0;
 }

@@ -16,8 +16,7 @@ QString ToQtFilter(std::string_view programFilter) {
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
     // Qt takes the patterns from the parentheses of the description.
-    filters << (description.contains('(') ? description
-                                          : description + " (" + patterns + ")");
+    filters << (description.contains('(') ? description : description + " (" + patterns + ")");
   }
   return filters.join(";;");
 }

@@ -1,8 +1,8 @@
 #include "platform/qt/qimage_canvas.h"
 
 #include <QPolygon>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 
 #include "platform/line_pixels.h"
 #include "platform/qt/qt_text.h"
@@ -57,7 +57,8 @@ void QImageCanvas::SolidLine(Point a, Point b) {
       return;
     }
     FlushColumnRun();
-    QRgb* pixel = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(start.y) * stride_) + start.x;
+    QRgb* pixel =
+        reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(start.y) * stride_) + start.x;
     for (int i = 0; i < length; ++i, pixel += direction) *pixel = penRgb_;
   });
 }
@@ -77,8 +78,10 @@ void QImageCanvas::AddColumnRun(int x, int top, int bottom) {
 void QImageCanvas::FlushColumnRun() {
   if (!run_.open) return;
   run_.open = false;
-  uchar* pixel = bits_ + static_cast<qsizetype>(run_.top) * stride_ + static_cast<qsizetype>(run_.x) * 4;
-  for (int y = run_.top; y <= run_.bottom; ++y, pixel += stride_) *reinterpret_cast<QRgb*>(pixel) = penRgb_;
+  uchar* pixel =
+      bits_ + static_cast<qsizetype>(run_.top) * stride_ + static_cast<qsizetype>(run_.x) * 4;
+  for (int y = run_.top; y <= run_.bottom; ++y, pixel += stride_)
+    *reinterpret_cast<QRgb*>(pixel) = penRgb_;
 }
 
 void QImageCanvas::LineTo(Point p) {

@@ -48,7 +48,7 @@ class QImageCanvas : public Canvas {
   QImage image_;
   uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
-  Rect clip_;               // where lines may draw: the image, or the clip set
+  Rect clip_;  // where lines may draw: the image, or the clip set
   bool solidPen_ = true;
   QRgb penRgb_ = 0xFF000000;
   QPainter painter_;

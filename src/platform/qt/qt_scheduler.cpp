@@ -10,7 +10,8 @@ QtScheduler::QtScheduler(QObject* parent) : QObject(parent) { clock_.start(); }
 QtScheduler::~QtScheduler() = default;
 
 void QtScheduler::Post(Task task) {
-  QMetaObject::invokeMethod(this, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
 }
 
 bool QtScheduler::SetTimer(const void* owner, int id, int periodMs, Task handler) {
@@ -37,7 +38,8 @@ void QtScheduler::KillTimer(const void* owner, int id) {
 }
 
 bool QtScheduler::SingleShot(int delayMs, Task handler) {
-  QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [handler = std::move(handler)] { handler(); });
+  QTimer::singleShot(delayMs, Qt::PreciseTimer, this,
+                     [handler = std::move(handler)] { handler(); });
   return true;
 }
 

@@ -47,8 +47,8 @@ Answer QtUi::Message(std::string_view text, Buttons buttons, Icon icon) {
 
 std::optional<std::string> QtUi::OpenFileName(std::string_view filter, std::string_view,
                                               std::string_view initialPath) {
-  const QString path = QFileDialog::getOpenFileName(parent_, QString(), ToQString(initialPath),
-                                                    ToQtFilter(filter));
+  const QString path =
+      QFileDialog::getOpenFileName(parent_, QString(), ToQString(initialPath), ToQtFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
@@ -56,14 +56,14 @@ std::optional<std::string> QtUi::OpenFileName(std::string_view filter, std::stri
 std::optional<std::string> QtUi::SaveFileName(std::string_view filter,
                                               std::string_view defaultExtension,
                                               std::string_view initialPath) {
-  const QString path = QFileDialog::getSaveFileName(parent_, QString(), ToQString(initialPath),
-                                                    ToQtFilter(filter));
+  const QString path =
+      QFileDialog::getSaveFileName(parent_, QString(), ToQString(initialPath), ToQtFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return WithDefaultExtension(path, defaultExtension).toStdString();
 }
 
 std::optional<Ui::ChosenFile> QtUi::SaveFileNameOfType(std::string_view filter,
-                                                      std::string_view initialPath) {
+                                                       std::string_view initialPath) {
   const QString filters = ToQtFilter(filter);
   QString selected;
   const QString path =

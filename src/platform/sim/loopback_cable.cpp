@@ -38,7 +38,8 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 // hears, given the offset between that stream's frame 0 and the input's
 // frame 0 (µs, latency included). Split into whole seconds so that nothing
 // overflows.
-std::int64_t FrameFor(std::uint64_t j, std::uint32_t inRate, std::uint32_t toRate, std::int64_t offsetUs) {
+std::int64_t FrameFor(std::uint64_t j, std::uint32_t inRate, std::uint32_t toRate,
+                      std::int64_t offsetUs) {
   const std::int64_t offsetSec = FloorDiv(offsetUs, kUsPerSec);
   const std::int64_t offsetRest = offsetUs - offsetSec * kUsPerSec;  // 0 … 10⁶
   const auto secs = static_cast<std::int64_t>(j / inRate);
@@ -54,7 +55,8 @@ std::int16_t ToSample(float v) {
 
 }  // namespace
 
-LoopbackCable::LoopbackCable(int latencyMs, bool realClock, std::function<std::int64_t()> inputStartUs,
+LoopbackCable::LoopbackCable(int latencyMs, bool realClock,
+                             std::function<std::int64_t()> inputStartUs,
                              std::function<bool()> outputOpen)
     : latencyUs_(std::int64_t{std::max(latencyMs, 0)} * 1000),
       realClock_(realClock),
@@ -63,8 +65,8 @@ LoopbackCable::LoopbackCable(int latencyMs, bool realClock, std::function<std::i
 
 LoopbackCable::~LoopbackCable() = default;
 
-void LoopbackCable::Play(std::span<const std::uint8_t> frames, const PcmFormat& format, std::uint64_t firstFrame,
-                         std::int64_t openUs) {
+void LoopbackCable::Play(std::span<const std::uint8_t> frames, const PcmFormat& format,
+                         std::uint64_t firstFrame, std::int64_t openUs) {
   {
     std::lock_guard lock(mutex_);
     if (openUs != outOpenUs_ || format.samplesPerSec != outRate_ || firstFrame < end_) {
@@ -100,7 +102,8 @@ void LoopbackCable::Convert(std::uint32_t rate) {
     converter_ = std::make_unique<RateConverter>(outRate_, rate);
     if (lagRates_ != std::pair{outRate_, rate}) {
       lagRates_ = {outRate_, rate};
-      convertLagUs_ = std::llround(RateConverter::WorstLagSeconds(outRate_, rate) * kUsPerSec) + kLagMarginUs;
+      convertLagUs_ =
+          std::llround(RateConverter::WorstLagSeconds(outRate_, rate) * kUsPerSec) + kLagMarginUs;
     }
     convertedRate_ = rate;
     convertedStream_ = stream_;
@@ -125,7 +128,8 @@ void LoopbackCable::Convert(std::uint32_t rate) {
     converted_[slot] = made_[i];
     converted_[slot + 1] = made_[i + 1];
   }
-  if (convertedEnd_ - convertedBegin_ > convertedCapacity_) convertedBegin_ = convertedEnd_ - convertedCapacity_;
+  if (convertedEnd_ - convertedBegin_ > convertedCapacity_)
+    convertedBegin_ = convertedEnd_ - convertedCapacity_;
 }
 
 LoopbackCable::Reading LoopbackCable::ReadingFor(std::uint32_t rate, std::int64_t startUs) {
@@ -139,7 +143,8 @@ LoopbackCable::Reading LoopbackCable::ReadingFor(std::uint32_t rate, std::int64_
   return r;
 }
 
-void LoopbackCable::WaitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& ready) {
+void LoopbackCable::WaitFor(std::unique_lock<std::mutex>& lock,
+                            const std::function<bool()>& ready) {
   // The output may close while the input waits, and asking it takes its
   // lock, which its tap holds while it plays into the cable: ask between
   // short waits, without the cable's lock.
@@ -153,7 +158,8 @@ void LoopbackCable::WaitFor(std::unique_lock<std::mutex>& lock, const std::funct
   }
 }
 
-void LoopbackCable::Fill(std::uint64_t firstFrame, const PcmFormat& format, std::span<std::uint8_t> bytes) {
+void LoopbackCable::Fill(std::uint64_t firstFrame, const PcmFormat& format,
+                         std::span<std::uint8_t> bytes) {
   const std::int64_t startUs = inputStartUs_();
   const bool outputOpen = outputOpen_();
   const std::size_t n = bytes.size() / format.blockAlign;

@@ -41,7 +41,8 @@ class LoopbackCable : public SignalSource {
             std::int64_t openUs);
 
   // The input's recording, on its thread.
-  void Fill(std::uint64_t firstFrame, const PcmFormat& format, std::span<std::uint8_t> bytes) override;
+  void Fill(std::uint64_t firstFrame, const PcmFormat& format,
+            std::span<std::uint8_t> bytes) override;
 
  private:
   // With the lock held: the frames the output has played, converted to

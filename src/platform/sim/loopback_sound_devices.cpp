@@ -11,10 +11,11 @@ LoopbackSoundDevices::LoopbackSoundDevices(Scheduler* virtualClock, int latencyM
       [this] { return output_->IsOpen(); });
   input_ = std::make_unique<SimSoundInput>(*cable_, virtualClock);
   output_ = std::make_unique<SimSoundOutput>(virtualClock);
-  output_->SetTap([cable = cable_.get(), output = output_.get()](std::span<const std::uint8_t> frames,
-                                                                   const PcmFormat& format, std::uint64_t firstFrame) {
-    cable->Play(frames, format, firstFrame, output->OpenUs());
-  });
+  output_->SetTap(
+      [cable = cable_.get(), output = output_.get()](
+          std::span<const std::uint8_t> frames, const PcmFormat& format, std::uint64_t firstFrame) {
+        cable->Play(frames, format, firstFrame, output->OpenUs());
+      });
 }
 
 LoopbackSoundDevices::~LoopbackSoundDevices() {

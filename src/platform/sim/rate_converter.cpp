@@ -26,7 +26,8 @@ void RateConverter::Process(std::span<const float> frames, std::vector<float>& o
     scratch_.resize(room * 2);
     std::size_t used = 0, made = 0;
     soxr_process(soxr_, at, frameCount, &used, scratch_.data(), room, &made);
-    out.insert(out.end(), scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(made * 2));
+    out.insert(out.end(), scratch_.begin(),
+               scratch_.begin() + static_cast<std::ptrdiff_t>(made * 2));
     if (used == 0 && made == 0) break;  // nothing moves: never spin
     at += used * 2;
     frameCount -= used;

@@ -34,7 +34,8 @@ std::optional<std::string> ScriptedUi::SaveFileName(std::string_view filter,
   return TakeFront(fileNames, std::optional<std::string>{});
 }
 
-std::optional<Ui::ChosenFile> ScriptedUi::SaveFileNameOfType(std::string_view filter, std::string_view) {
+std::optional<Ui::ChosenFile> ScriptedUi::SaveFileNameOfType(std::string_view filter,
+                                                             std::string_view) {
   fileRequests.push_back({true, std::string(filter), {}});
   const std::optional<std::string> path = TakeFront(fileNames, std::optional<std::string>{});
   const int chosenFilter = TakeFront(fileFilters, 0);

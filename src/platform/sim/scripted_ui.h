@@ -20,12 +20,15 @@ class ScriptedUi : public Ui {
   };
 
   Answer Message(std::string_view text, Buttons buttons, Icon icon) override;
-  std::optional<std::string> OpenFileName(std::string_view filter, std::string_view defaultExtension,
+  std::optional<std::string> OpenFileName(std::string_view filter,
+                                          std::string_view defaultExtension,
                                           std::string_view initialPath) override;
-  std::optional<std::string> SaveFileName(std::string_view filter, std::string_view defaultExtension,
+  std::optional<std::string> SaveFileName(std::string_view filter,
+                                          std::string_view defaultExtension,
                                           std::string_view initialPath) override;
   // Takes its path from fileNames and its filter from fileFilters (0 when empty).
-  std::optional<ChosenFile> SaveFileNameOfType(std::string_view filter, std::string_view initialPath) override;
+  std::optional<ChosenFile> SaveFileNameOfType(std::string_view filter,
+                                               std::string_view initialPath) override;
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
   bool CapsLockOn() override { return capsLock; }
 

@@ -23,8 +23,8 @@ class SignalSource {
 
 // value(frame, channel, samplesPerSec) in full-scale units, −1 … 1 (clipped):
 // 1 is the top count (255, 32767), −1 the bottom (0, −32768), 0 silence.
-using SignalFunction = std::function<double(std::uint64_t frame, int channel,
-                                            std::uint32_t samplesPerSec)>;
+using SignalFunction =
+    std::function<double(std::uint64_t frame, int channel, std::uint32_t samplesPerSec)>;
 std::unique_ptr<SignalSource> MakeFunctionSource(SignalFunction value);
 
 // Silence at every frame (128 for 8 bits, 0 for 16).

@@ -31,8 +31,8 @@ struct SimSoundInput::Impl {
   std::deque<SoundBuffer*> queue;
   std::uint64_t captured = 0;  // frames since Start, recorded or dropped
   std::uint64_t dropped = 0;
-  std::uint64_t toLose = 0;   // frames LoseFrames asked for, still to go
-  bool framesLost = false;    // since the last frame that went into a buffer
+  std::uint64_t toLose = 0;  // frames LoseFrames asked for, still to go
+  bool framesLost = false;   // since the last frame that went into a buffer
 };
 
 // Each buffer is handed back the moment it is full, before the next one
@@ -47,7 +47,8 @@ void SimSoundInput::Impl::Tick() {
       const std::uint64_t due = clock.FramesDue(format.samplesPerSec);
       bool filled = false;
       while (captured < due && !filled) {
-        const std::uint64_t lost = queue.empty() ? due - captured : std::min(toLose, due - captured);
+        const std::uint64_t lost =
+            queue.empty() ? due - captured : std::min(toLose, due - captured);
         if (lost > 0) {
           if (!queue.empty()) toLose -= lost;
           dropped += lost;
