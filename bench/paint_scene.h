@@ -11,6 +11,7 @@
 #include "panel/control_ids.h"
 #include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
+#include "panel/toolbar_parameters.h"
 #include "platform/picture_view_host.h"
 #include "platform/sim/scripted_ui.h"
 
@@ -33,7 +34,7 @@ struct PaintScene : document::DocumentHost {
     }
     toolbars.Select(panel::ids::kSamplingChannels, 1);
     toolbars.SetText(panel::ids::kRecordLength, std::to_string(samples));
-    document.ApplySamplingParameters(toolbars);
+    document.ApplySamplingParameters(panel::SamplingFromToolbars(toolbars, instrument.panel));
     document.sampleCount = samples;
     document.recordDuration = static_cast<float>(samples / 96000.0);
     instrument.startupPhase = 2;  // the views fit themselves to the record

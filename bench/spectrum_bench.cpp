@@ -45,7 +45,7 @@ class LongRecord {
   LongRecord() {
     constexpr std::uint32_t kRate = 96000;
     constexpr std::uint32_t kCount = 500 * kRate;
-    doc_.channelMask = 3;
+    doc_.channelMask = panel::ChannelMask::AB;
     doc_.sampleCount = kCount;
     const document::IntervalScale interval = document::IntervalFromRate(kRate);
     doc_.intervalMantissa = interval.mantissa;

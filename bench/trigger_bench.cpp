@@ -31,9 +31,12 @@ void BM_TriggerSearch(benchmark::State& state) {
   std::vector<std::uint8_t> current(previous.size());
   for (std::size_t i = 0; i < current.size(); ++i)
     current[i] = previous[i] = static_cast<std::uint8_t>(i * 7 % 100);
-  const acquisition::TriggerSettings trigger{1, layout.channels == 2 ? 1 : 0, 0, 65535};
+  const acquisition::TriggerSettings trigger{
+      panel::TriggerMode::Repeat,
+      layout.channels == 2 ? panel::TriggerSource::B : panel::TriggerSource::A,
+      panel::TriggerEdge::Up, 65535};
   for (auto _ : state) {
-    acquisition::SearchState search = acquisition::StartSearch(1, 0);
+    acquisition::SearchState search = acquisition::StartSearch(panel::TriggerMode::Repeat, 0);
     benchmark::DoNotOptimize(
         acquisition::TriggerSearch(search, trigger, layout, previous, true, current));
     benchmark::ClobberMemory();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/wav_file.h"
+#include "panel/sampling_parameters.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class LargestDocument {
     constexpr std::uint32_t kRate = 96000;
     constexpr std::uint32_t kFrames = 500 * kRate;
     WavRecord r;
-    r.channelMask = 3;
+    r.channelMask = quillon::panel::ChannelMask::AB;
     r.sampleCount = kFrames;
     r.waveHeader.format = {1, 2, kRate, kRate * 4, 4, 16, 0};
     r.channelA.samples.resize(kFrames);

@@ -7,9 +7,7 @@
 
 #include "acquisition/record_gap.h"
 #include "acquisition/trigger_levels.h"
-#include "document/pcm_counts.h"
 #include "panel/control_ids.h"
-#include "panel/number_format.h"
 
 namespace quillon::acquisition {
 
@@ -106,7 +104,9 @@ void CaptureEngine::Start(document::CLumetraDoc* document) {
   clickOnStart_ = true;
 
   panel::ParameterToolbars& toolbars = host_.Toolbars();
-  if (panel::LeadingInteger(toolbars.Control(ids::kRecordLength).text) == 0) {
+  const panel::SamplingParameters sampling =
+      panel::SamplingFromToolbars(toolbars, instrument_.panel);
+  if (sampling.recordLength == 0) {
     services_.ui.Message(kZeroPointsMessage);
     toolbars.SetText(ids::kRecordLength, "1");
     running_.store(false, std::memory_order_release);
@@ -125,30 +125,27 @@ void CaptureEngine::Start(document::CLumetraDoc* document) {
   // stopped cleanly, so it does not begin.
   if (document == nullptr) {
     services_.ui.Message(kNoDocumentMessage);
-    ring_.Release(nullptr, nullptr);
-    running_.store(false, std::memory_order_release);
+    AbandonStart();
     return;
   }
 
-  document->ApplySamplingParameters(toolbars);
+  document->ApplySamplingParameters(sampling);
   const auto frames = static_cast<std::uint32_t>(document->channelA.samples.size());
   if (frames == 0) {  // the document could not make room; it is closing
-    ring_.Release(nullptr, nullptr);
-    running_.store(false, std::memory_order_release);
+    AbandonStart();
     return;
   }
   format_ = document->waveHeader.format;
   layout_ = SampleLayout{format_.blockAlign, format_.channels, format_.bitsPerSample,
                          instrument_.display.invertInput};
-  TakeTriggerParameters(toolbars, frames);
+  TakeTriggerParameters(panel::TriggerFromToolbars(toolbars), frames);
 
   thread_ = std::make_unique<CaptureThread>([this](const CaptureThread::Event& e) { OnEvent(e); });
   const SoundResult opened = input_.Open(format_, *thread_);
   if (opened != SoundResult::NoError) {
     ShowIfListed(services_.ui, opened, kOpenResults);
     EndThread(false);
-    ring_.Release(nullptr, nullptr);
-    running_.store(false, std::memory_order_release);
+    AbandonStart();
     return;
   }
 
@@ -157,8 +154,7 @@ void CaptureEngine::Start(document::CLumetraDoc* document) {
     // closed first so that it holds nothing of a run that never began.
     input_.Close();
     EndThread(true);
-    ring_.Release(nullptr, nullptr);
-    running_.store(false, std::memory_order_release);
+    AbandonStart();
     services_.ui.Standard(platform::StandardMessage::OutOfMemory);
     host_.PostCloseDocument();
     return;
@@ -194,19 +190,21 @@ void CaptureEngine::Start(document::CLumetraDoc* document) {
                                [this] { OnRefreshTimer(); });
 }
 
-void CaptureEngine::TakeTriggerParameters(const panel::ParameterToolbars& toolbars,
+void CaptureEngine::TakeTriggerParameters(const panel::TriggerControls& controls,
                                           std::uint32_t recordLength) {
   panel::TriggerParameters& t = instrument_.trigger;
-  t.mode = toolbars.Control(ids::kTriggerMode).selection;
-  t.source = toolbars.Control(ids::kTriggerSource).selection;
-  t.edge = toolbars.Control(ids::kTriggerEdge).selection;
-  const auto level =
-      static_cast<float>(panel::LeadingInteger(toolbars.Control(ids::kTriggerLevel).text));
-  const auto delay = static_cast<float>(std::clamp<long>(
-      panel::LeadingInteger(toolbars.Control(ids::kTriggerDelay).text), -100, 100));
-  t.levelCounts = std::clamp(LevelCounts(level, layout_.bits), 0, 65535);
-  t.delaySamples = t.mode == 0 ? 0 : DelaySamples(delay, recordLength);
+  t.mode = controls.mode;
+  t.source = controls.source;
+  t.edge = controls.edge;
+  t.levelCounts = std::clamp(LevelCounts(controls.levelPercent, layout_.bits), 0, 65535);
+  t.delaySamples =
+      t.mode == panel::TriggerMode::None ? 0 : DelaySamples(controls.delayPercent, recordLength);
   trigger_ = TriggerSettings{t.mode, t.source, t.edge, t.levelCounts};
+}
+
+void CaptureEngine::AbandonStart() {
+  ring_.Release(nullptr, nullptr);
+  running_.store(false, std::memory_order_release);
 }
 
 void CaptureEngine::Stop() {
@@ -275,7 +273,8 @@ void CaptureEngine::OnData() {
           format_.blockAlign == 0 ? 0 : previous.block.size() / format_.blockAlign;
       const std::size_t start = RecordStart(search_.triggerPosition, search_.delaySamples, frames);
       // Counted only where the record would have gone to the screen.
-      const bool wanted = !recordReady_.load(std::memory_order_acquire) || trigger_.mode == 2;
+      const bool wanted = !recordReady_.load(std::memory_order_acquire) ||
+                          trigger_.mode == panel::TriggerMode::Single;
       if (wanted && RecordSpansGap(previous.buffer.flags, current.buffer.flags, start)) {
         DropRecord();
       } else {
@@ -298,7 +297,7 @@ void CaptureEngine::Requeue(CaptureHeader& header) {
 }
 
 void CaptureEngine::Deliver() {
-  const bool single = trigger_.mode == 2;
+  const bool single = trigger_.mode == panel::TriggerMode::Single;
   // Outside Single mode a record on its way to the screen is never
   // replaced; in Single mode one that waits may be, but never one the user
   // interface thread is copying.
@@ -354,28 +353,23 @@ void CaptureEngine::AssembleRecord() {
   const bool fits = document != nullptr && document->channelA.samples.size() >= frames &&
                     document->channelB.samples.size() >= frames;
   if (fits) {
+    // The record starts inside the first buffer and ends inside the second.
     const std::size_t b = RecordStart(deliveredPosition_, deliveredDelay_, frames) * a;
-    std::uint16_t* channelA = document->channelA.samples.data();
-    std::uint16_t* channelB = format_.channels == 2 ? document->channelB.samples.data() : nullptr;
-    const std::span<const std::uint8_t> firstBytes(first.block);
-    const std::span<const std::uint8_t> secondBytes(second.block);
-    const std::size_t k =
-        document::PcmToCounts(firstBytes.subspan(b), format_, layout_.invert, channelA, channelB);
-    document::PcmToCounts(secondBytes.first(b), format_, layout_.invert, channelA + k,
-                          channelB != nullptr ? channelB + k : nullptr);
+    document->CopyPcmFrames(std::span<const std::uint8_t>(first.block).subspan(b),
+                            std::span<const std::uint8_t>(second.block).first(b), format_,
+                            layout_.invert);
   }
+  // The capture thread may write into the pair again as soon as it is copied.
   slot_.store(kFree, std::memory_order_release);
   if (!fits) return;
 
-  document->SetModifiedFlag();
-  document->sampleCount = static_cast<std::uint32_t>(frames);
   if (host_.ScopeShown()) ++pendingScope_;
   if (host_.SpectrumShown()) ++pendingSpectrum_;
-  document->ComputeStatistics(host_.ScopeType());
+  document->TakeNewRecord(frames, host_.ScopeType());
   host_.ShowNewRecord();
   // A single shot ends the run, unless the user stopped it already while
   // the record was on its way.
-  if (trigger_.mode == 2 && Running()) RunStop();
+  if (trigger_.mode == panel::TriggerMode::Single && Running()) RunStop();
   ++throttleTicks_;
 }
 

@@ -30,6 +30,7 @@
 #include "acquisition/capture_thread.h"
 #include "acquisition/trigger_search.h"
 #include "panel/instrument.h"
+#include "panel/toolbar_parameters.h"
 #include "platform/scheduler.h"
 #include "platform/sound_devices.h"
 #include "platform/ui.h"
@@ -84,7 +85,10 @@ class CaptureEngine : public AcquisitionControl {
   void Stop();
   bool StartFailed(platform::SoundResult result);
   void EndThread(bool deviceClosed);
-  void TakeTriggerParameters(const panel::ParameterToolbars& toolbars, std::uint32_t recordLength);
+  void TakeTriggerParameters(const panel::TriggerControls& controls, std::uint32_t recordLength);
+  // A start that failed before the device was opened, or after it was
+  // closed again: the ring is given up and the run is not running.
+  void AbandonStart();
 
   void OnRestartTimer();
   void OnRefreshTimer();

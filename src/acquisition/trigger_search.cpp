@@ -158,10 +158,11 @@ std::uint32_t SampleCount(const std::uint8_t* frameBytes, const SampleLayout& la
   return layout.bits <= 8 ? At<false, 1>(frameBytes, 0, mask) : At<true, 2>(frameBytes, 0, mask);
 }
 
-SearchState StartSearch(int mode, std::int32_t delaySamples) {
+SearchState StartSearch(panel::TriggerMode mode, std::int32_t delaySamples) {
+  const bool none = mode == panel::TriggerMode::None;
   SearchState state;
-  state.triggered = mode == 0 ? 1 : 0;
-  state.delaySamples = mode == 0 ? 0 : delaySamples;
+  state.triggered = none ? 1 : 0;
+  state.delaySamples = none ? 0 : delaySamples;
   return state;
 }
 
@@ -184,7 +185,8 @@ bool TriggerSearch(SearchState& state, const TriggerSettings& trigger, const Sam
   const int n = static_cast<int>(current.size()) / a;
   // Channel B is the second sample of a frame; with one channel there is no
   // channel B and the search reads channel A.
-  const int channelOffset = layout.channels == 2 && trigger.source == 1 ? a / 2 : 0;
+  const int channelOffset =
+      layout.channels == 2 && trigger.source == panel::TriggerSource::B ? a / 2 : 0;
   const std::uint8_t* base = current.data() + channelOffset;
 
   // Without data before current, the search starts late enough that the
@@ -201,8 +203,8 @@ bool TriggerSearch(SearchState& state, const TriggerSettings& trigger, const Sam
   }
 
   const auto level = static_cast<std::uint32_t>(trigger.levelCounts < 0 ? 0 : trigger.levelCounts);
-  const int t =
-      Search(layout, trigger.edge == 0, base, channelOffset == 0 ? 0 : 1, from, n, prior, level);
+  const int t = Search(layout, trigger.edge == panel::TriggerEdge::Up, base,
+                       channelOffset == 0 ? 0 : 1, from, n, prior, level);
   if (t < 0) return false;
 
   const std::int64_t s = std::int64_t{t} + state.delaySamples;
@@ -216,9 +218,9 @@ bool TriggerSearch(SearchState& state, const TriggerSettings& trigger, const Sam
   return false;
 }
 
-void AfterCompletion(SearchState& state, int mode) {
+void AfterCompletion(SearchState& state, panel::TriggerMode mode) {
   state.triggerPosition = 0;
-  if (mode == 0) {
+  if (mode == panel::TriggerMode::None) {
     state.triggered = 1;
     state.delaySamples = 0;
   } else {

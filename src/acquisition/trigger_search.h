@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <span>
 
+#include "panel/sampling_parameters.h"
+
 namespace quillon::acquisition {
 
 // How the frames of a buffer are laid out, and what counts the search sees.
@@ -28,11 +30,11 @@ struct SampleLayout {
   bool invert = false;  // the "invert input signal" option
 };
 
-// Mode, source and edge as the indexes of their lists; level in counts.
+// Mode, source and edge as the trigger toolbar selects them; level in counts.
 struct TriggerSettings {
-  int mode = 1;    // 0 None, 1 Repeat, 2 Single
-  int source = 0;  // 0 A, 1 B
-  int edge = 0;    // 0 Up, 1 Dn
+  panel::TriggerMode mode = panel::TriggerMode::Repeat;
+  panel::TriggerSource source = panel::TriggerSource::A;
+  panel::TriggerEdge edge = panel::TriggerEdge::Up;
   std::int32_t levelCounts = 0;
 };
 
@@ -45,7 +47,7 @@ struct SearchState {
 
 // The state at the start of acquisition: triggered in mode None (every
 // buffer completes a record, delay 0), searching otherwise.
-SearchState StartSearch(int mode, std::int32_t delaySamples);
+SearchState StartSearch(panel::TriggerMode mode, std::int32_t delaySamples);
 
 // Runs the search for one data notification. previous holds data only when
 // previousHoldsData (its done flag is set); both spans hold the same number
@@ -58,7 +60,7 @@ bool TriggerSearch(SearchState& state, const TriggerSettings& trigger, const Sam
 
 // After a completed record (delivered or dropped): mode None goes on
 // delivering every buffer with delay 0; the other modes search again.
-void AfterCompletion(SearchState& state, int mode);
+void AfterCompletion(SearchState& state, panel::TriggerMode mode);
 
 // The count of the sample at byte offset of a buffer.
 std::uint32_t SampleCount(const std::uint8_t* frameBytes, const SampleLayout& layout);

@@ -375,7 +375,9 @@ void CMainFrame::ApplyPanelToFrame() {
   instrument_.startupPhase = 0;
   instrument_.newDocumentFlag = true;
   ApplyInstrumentVisibility();
-  if (document_ != nullptr) document_->ApplySamplingParameters(toolbars_);
+  if (document_ != nullptr) {
+    document_->ApplySamplingParameters(panel::SamplingFromToolbars(toolbars_, instrument_.panel));
+  }
   scope::ApplyScopeScales(scopeView_->Context());
   spectrum::ApplySpectrumSettings(spectrumView_->Context());
   UpdateAllViews();

@@ -66,7 +66,8 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   document_->SetPathName(path);
   document_->SetModifiedFlag(false);
   instrument_.newDocumentFlag = false;
-  document::AlignFrameWithRecord(*document_, toolbars_, instrument_.sampling, services_.ui);
+  document::AlignFrameWithRecord(*document_, toolbars_, instrument_.panel, instrument_.sampling,
+                                 services_.ui);
   UpdateControlEnabling();
   InitialUpdateViews();
   document_->ComputeStatistics(scopeView_->ScopeType());

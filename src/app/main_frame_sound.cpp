@@ -14,6 +14,7 @@
 #include "document/lumetra_doc.h"
 #include "generator/output_underflows.h"
 #include "panel/control_ids.h"
+#include "panel/toolbar_parameters.h"
 #include "platform/qt/qt_text.h"
 #include "scope/scope_scales.h"
 #include "spectrum/spectrum_selectors.h"
@@ -105,7 +106,8 @@ void CMainFrame::EnterGeneratorDisplay(const generator::OutputFormat& format) {
     OnCommand(cmd::kScopePane);
     scope::UpdateScopeControls(scope);
   }
-  if (document_ != nullptr) document::DescribeGeneratedRecord(*document_, toolbars_, format);
+  if (document_ != nullptr)
+    document_->DescribeGeneratedRecord(format, panel::TypedRecordLength(toolbars_));
   if (scopeShown_) scope::FitScalesToRecord(scope);
   if (spectrumShown_) spectrum::ResetSpectrumView(spectrumView_->Context());
   UpdateAllViews();

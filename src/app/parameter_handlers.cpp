@@ -11,6 +11,7 @@
 #include "panel/percent_text_rule.h"
 #include "panel/record_length_coupling.h"
 #include "panel/selected_value.h"
+#include "panel/toolbar_parameters.h"
 
 namespace quillon::app {
 
@@ -18,21 +19,18 @@ namespace ids = panel::ids;
 
 namespace {
 
-constexpr int kModeNone = 0;
 constexpr int kChannelsA = 0;
 constexpr int kChannelsAB = 1;
-
-// A percentage box's number, within the up-downs' limits.
-float Percent(const panel::ParameterToolbars& toolbars, int controlId) {
-  return static_cast<float>(
-      std::clamp(panel::LeadingInteger(toolbars.Control(controlId).text), -100L, 100L));
-}
 
 }  // namespace
 
 ParameterHandlers::ParameterHandlers(panel::ParameterToolbars& toolbars,
                                      panel::Instrument& instrument, Hooks hooks)
     : toolbars_(toolbars), instrument_(instrument), hooks_(std::move(hooks)) {}
+
+panel::SamplingParameters ParameterHandlers::Sampling() const {
+  return panel::SamplingFromToolbars(toolbars_, instrument_.panel);
+}
 
 document::CLumetraDoc* ParameterHandlers::Document() const {
   return hooks_.activeDocument ? hooks_.activeDocument() : nullptr;
@@ -42,12 +40,11 @@ void ParameterHandlers::OnSelectionChange(int controlId) {
   switch (controlId) {
     case ids::kTriggerMode: OnTriggerMode(); break;
     case ids::kTriggerSource:
-      instrument_.trigger.source = toolbars_.Control(controlId).selection;
+      instrument_.trigger.source = panel::TriggerFromToolbars(toolbars_).source;
       RestartAndRefresh();
       break;
     case ids::kTriggerEdge:
-      instrument_.trigger.edge =
-          panel::SelectedValue(toolbars_, instrument_.panel, ids::kTriggerEdge);
+      instrument_.trigger.edge = panel::TriggerFromToolbars(toolbars_).edge;
       RestartAndRefresh();
       break;
     case ids::kSamplingChannels: OnChannels(); break;
@@ -92,7 +89,7 @@ void ParameterHandlers::OnFocusChange(int controlId, bool gained) {
 
 void ParameterHandlers::OnTriggerMode() {
   panel::ApplyTriggerEnabling(toolbars_);
-  instrument_.trigger.mode = toolbars_.Control(ids::kTriggerMode).selection;
+  instrument_.trigger.mode = panel::TriggerFromToolbars(toolbars_).mode;
   Call(hooks_.updateControlEnabling);
   RestartAndRefresh();
 }
@@ -100,23 +97,23 @@ void ParameterHandlers::OnTriggerMode() {
 void ParameterHandlers::OnChannels() {
   const int entry = toolbars_.Control(ids::kSamplingChannels).selection;
   document::CLumetraDoc* doc = Document();
-  const int held = doc == nullptr          ? -1
-                   : doc->channelMask == 1 ? kChannelsA
-                   : doc->channelMask == 3 ? kChannelsAB
-                                           : -1;
+  const int held = doc == nullptr                               ? -1
+                   : doc->channelMask == panel::ChannelMask::A  ? kChannelsA
+                   : doc->channelMask == panel::ChannelMask::AB ? kChannelsAB
+                                                                : -1;
   if (entry != held) {
-    if (toolbars_.Control(ids::kTriggerMode).selection != kModeNone) {
+    if (panel::TriggerFromToolbars(toolbars_).mode != panel::TriggerMode::None) {
       if (entry == kChannelsA) {
         // One channel leaves nothing but A to trigger on.
         toolbars_.Select(ids::kTriggerSource, 0);
-        instrument_.trigger.source = 0;
+        instrument_.trigger.source = panel::TriggerSource::A;
         toolbars_.Enable(ids::kTriggerSource, false);
       } else {
         toolbars_.Enable(ids::kTriggerSource, true);
       }
     }
     if (doc != nullptr) {
-      doc->ApplySamplingParameters(toolbars_);
+      doc->ApplySamplingParameters(Sampling());
       Call(hooks_.updateScopeControls);
       Call(hooks_.updateSpectrumControls);
     }
@@ -132,7 +129,7 @@ void ParameterHandlers::OnSamplingFrequency() {
   if (doc == nullptr || doc->waveHeader.format.samplesPerSec != rate) {
     TakeDelay(panel::CoupleRecordLength(panel::CouplingMode::XRange, toolbars_, instrument_.panel));
     Call(hooks_.spectrumSettingsChanged, ids::kSpectrumXRange);  // its range may have moved
-    if (doc != nullptr) doc->ApplySamplingParameters(toolbars_);
+    if (doc != nullptr) doc->ApplySamplingParameters(Sampling());
   }
   RestartAndRefresh();
 }
@@ -142,9 +139,10 @@ void ParameterHandlers::OnResolution() {
   instrument_.sampling.resolution = bits;
   document::CLumetraDoc* doc = Document();
   if (doc != nullptr && doc->waveHeader.format.bitsPerSample != bits) {
-    instrument_.trigger.levelCounts =
-        acquisition::LevelCounts(Percent(toolbars_, ids::kTriggerLevel), bits);
-    doc->ApplySamplingParameters(toolbars_);
+    const float level =
+        std::clamp(panel::TriggerFromToolbars(toolbars_).levelPercent, -100.0f, 100.0f);
+    instrument_.trigger.levelCounts = acquisition::LevelCounts(level, bits);
+    doc->ApplySamplingParameters(Sampling());
   }
   RestartAndRefresh();
 }
@@ -153,7 +151,7 @@ void ParameterHandlers::OnRecordLength(bool typed) {
   TakeDelay(panel::CoupleRecordLength(
       typed ? panel::CouplingMode::TypedLength : panel::CouplingMode::ListedLength, toolbars_,
       instrument_.panel));
-  if (document::CLumetraDoc* doc = Document()) doc->ApplySamplingParameters(toolbars_);
+  if (document::CLumetraDoc* doc = Document()) doc->ApplySamplingParameters(Sampling());
   Call(hooks_.scopeTakesRanges);
   RestartAndRefresh();
 }
@@ -164,7 +162,7 @@ void ParameterHandlers::OnScopeXRange() {
   if (!hooks_.scopeXRangeCode || hooks_.scopeXRangeCode() != code) {
     TakeDelay(panel::CoupleRecordLength(panel::CouplingMode::XRange, toolbars_, instrument_.panel));
     Call(hooks_.spectrumSettingsChanged, ids::kSpectrumXRange);
-    if (document::CLumetraDoc* doc = Document()) doc->ApplySamplingParameters(toolbars_);
+    if (document::CLumetraDoc* doc = Document()) doc->ApplySamplingParameters(Sampling());
   }
   Call(hooks_.scopeTakesRanges);
   RestartAndRefresh();
@@ -180,14 +178,13 @@ void ParameterHandlers::OnLevelText() {
 
 void ParameterHandlers::OnDelayText() {
   panel::ApplyPercentTextRule(toolbars_, ids::kTriggerDelay, instrument_.trigger);
-  TakeDelay(static_cast<std::uint32_t>(
-      std::max(0L, panel::LeadingInteger(toolbars_.Control(ids::kRecordLength).text))));
+  TakeDelay(panel::TypedRecordLength(toolbars_));
   RestartAndRefresh();
 }
 
 void ParameterHandlers::TakeDelay(std::uint32_t n) {
   instrument_.trigger.delaySamples =
-      acquisition::DelaySamples(Percent(toolbars_, ids::kTriggerDelay), n);
+      acquisition::DelaySamples(panel::TriggerFromToolbars(toolbars_).delayPercent, n);
 }
 
 void ParameterHandlers::RestartAndRefresh() {

@@ -59,6 +59,8 @@ class ParameterHandlers : public panel::ControlHandler {
   static void Call(const std::function<void(Args...)>& hook, Args... args) {
     if (hook) hook(args...);
   }
+  // The sampling toolbar as typed parameters.
+  panel::SamplingParameters Sampling() const;
   document::CLumetraDoc* Document() const;
 
   panel::ParameterToolbars& toolbars_;

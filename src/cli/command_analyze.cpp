@@ -14,10 +14,13 @@
 namespace quillon::cli {
 namespace {
 
-std::uint8_t ChannelMask(const std::string& channels) {
-  if (channels == "A" || channels == "a") return 1;
-  if (channels == "B" || channels == "b") return 2;
-  if (channels == "AB" || channels == "ab" || channels == "A&B" || channels == "a&b") return 3;
+panel::ChannelMask ChannelsOption(const std::string& channels) {
+  using panel::ChannelMask;
+  if (channels == "A" || channels == "a") return ChannelMask::A;
+  if (channels == "B" || channels == "b") return ChannelMask::B;
+  if (channels == "AB" || channels == "ab" || channels == "A&B" || channels == "a&b") {
+    return ChannelMask::AB;
+  }
   throw UsageError("--channels takes A, B or AB");
 }
 
@@ -41,19 +44,20 @@ int RunAnalyze(const Arguments& args) {
 
   // The panel's choices, unless the command line names others.
   auto& tables = instrument.panel.tables;
-  int type = tables[panel::TableId::SpectrumTypeTable].current;
+  auto type = static_cast<panel::SpectrumType>(tables[panel::TableId::SpectrumTypeTable].current);
   int window = tables[panel::TableId::WindowFunction].current;
   int points = tables[panel::TableId::FftPoints].CurrentValue();
   if (auto v = args.Value("--type"))
-    type = ListIndex(tables[panel::TableId::SpectrumTypeTable], "--type", *v);
+    type = static_cast<panel::SpectrumType>(
+        ListIndex(tables[panel::TableId::SpectrumTypeTable], "--type", *v));
   if (auto v = args.Value("--window"))
     window = ListIndex(tables[panel::TableId::WindowFunction], "--window", *v);
   if (auto v = args.Value("--fft")) {
     const auto& fft = tables[panel::TableId::FftPoints];
     points = fft.values[static_cast<std::size_t>(ListIndex(fft, "--fft", *v))];
   }
-  const std::uint8_t mask =
-      args.Has("--channels") ? ChannelMask(*args.Value("--channels")) : doc.channelMask;
+  const panel::ChannelMask mask =
+      args.Has("--channels") ? ChannelsOption(*args.Value("--channels")) : doc.channelMask;
   const bool removeDc =
       args.Has("--dc") ? OnOff(*args.Value("--dc")) : instrument.display.removeDcInSpectrum;
 

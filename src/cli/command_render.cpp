@@ -77,7 +77,7 @@ int RunRender(const Arguments& args) {
   CliUi ui;
   panel::ParameterToolbars toolbars;
   toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
-  document::AlignFrameWithRecord(doc, toolbars, instrument.sampling, ui);
+  document::AlignFrameWithRecord(doc, toolbars, instrument.panel, instrument.sampling, ui);
   // What the window would show about the record ("Sampling Frequency not
   // recognized") does not stop the picture.
   ui.PrintAsWarnings();

@@ -90,10 +90,10 @@ void CLumetraDoc::ComputeStatistics(int scopeType) {
     Store(acc, reciprocal, max, min, mean, rms);
     dcLevel = DcLevel(channel, n, reciprocal);
   };
-  if (channelMask == 1 || channelMask == 3) {
+  if (panel::HasA(channelMask)) {
     own(a, nA, statistics.maxA, statistics.minA, statistics.meanA, statistics.rmsA, dcLevelA);
   }
-  if (channelMask == 2 || channelMask == 3) {
+  if (panel::HasB(channelMask)) {
     own(b, nB, statistics.maxB, statistics.minB, statistics.meanB, statistics.rmsB, dcLevelB);
   }
 }

@@ -18,6 +18,7 @@ inline constexpr char kFrequencyNotRecognizedMessage[] = "Sampling Frequency not
 // selection and the matching warning is shown; the record stays loaded. A
 // resolution or rate that is found also becomes the shared sampling value.
 void AlignFrameWithRecord(const CLumetraDoc& doc, panel::ParameterToolbars& toolbars,
-                          panel::SamplingParameters& sampling, platform::Ui& ui);
+                          const panel::PanelSettings& panel, panel::SamplingParameters& sampling,
+                          platform::Ui& ui);
 
 }  // namespace quillon::document

@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "document/pcm_counts.h"
 #include "panel/control_ids.h"
 #include "panel/number_format.h"
 #include "panel/value_table.h"
@@ -51,27 +50,13 @@ void SelectGeneratorSampling(panel::ParameterToolbars& toolbars, panel::Instrume
   }
 
   SelectValue(toolbars, t[TableId::TriggerMode], ids::kTriggerMode, 0);
-  instrument.trigger.mode = 0;
-}
-
-void DescribeGeneratedRecord(CLumetraDoc& doc, const panel::ParameterToolbars& toolbars,
-                             const platform::PcmFormat& format) {
-  const long points = panel::LeadingInteger(toolbars.Control(ids::kRecordLength).text);
-  doc.DescribeGeneratedRecord(format, static_cast<std::uint32_t>(std::clamp<long>(
-                                          points, 1, std::numeric_limits<std::uint32_t>::max())));
+  instrument.trigger.mode = panel::TriggerMode::None;
 }
 
 void ShowBufferInDocument(CLumetraDoc& doc, std::span<const std::uint8_t> frames,
                           const platform::PcmFormat& format, int scopeType) {
   if (format.blockAlign == 0) return;
-  const bool stereo = format.channels == 2;
-  std::size_t n = std::min(frames.size() / format.blockAlign, doc.channelA.samples.size());
-  if (stereo) n = std::min(n, doc.channelB.samples.size());
-  PcmToCounts(frames.first(n * format.blockAlign), format, false, doc.channelA.samples.data(),
-              stereo ? doc.channelB.samples.data() : nullptr);
-  doc.SetModifiedFlag();
-  doc.sampleCount = static_cast<std::uint32_t>(n);
-  doc.ComputeStatistics(scopeType);
+  doc.TakeNewRecord(doc.CopyPcmFrames(frames, {}, format, false), scopeType);
 }
 
 }  // namespace quillon::document

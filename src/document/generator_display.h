@@ -24,11 +24,6 @@ namespace quillon::document {
 void SelectGeneratorSampling(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
                              const platform::PcmFormat& format);
 
-// The document describes the generated record: format, the output full
-// scale, and the record length box's number of points.
-void DescribeGeneratedRecord(CLumetraDoc& doc, const panel::ParameterToolbars& toolbars,
-                             const platform::PcmFormat& format);
-
 // Copies PCM frames of format into the document as counts (8-bit bytes as
 // they are, 16-bit samples s as s + 32768), channel A and in stereo channel
 // B, at most the record's length; then the document holds that many points,

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "document/decimal_scale.h"
-#include "panel/control_ids.h"
-#include "panel/number_format.h"
+#include "document/pcm_counts.h"
 #include "panel/range_code.h"
 #include "panel/value_table.h"
 
@@ -16,8 +15,6 @@ namespace quillon::document {
 namespace {
 
 using panel::TableId;
-
-std::uint8_t MaskForChannelsIndex(int index) { return index == 1 ? 3 : 1; }
 
 // Releases the old storage before taking the new, so that a long record is
 // never held twice.
@@ -32,9 +29,9 @@ CLumetraDoc::CLumetraDoc(panel::Instrument& instrument, DocumentHost& host)
     : instrument_(instrument), host_(host) {
   const panel::ValueTables& tables = instrument_.panel.tables;
 
-  const int channelsIndex = tables[TableId::SamplingChannels].current;
-  channelMask = MaskForChannelsIndex(channelsIndex);
-  waveHeader.format.channels = channelMask == 3 ? 2 : 1;
+  channelMask =
+      panel::MaskOf(static_cast<panel::ChannelsChoice>(tables[TableId::SamplingChannels].current));
+  waveHeader.format.channels = panel::IsStereo(channelMask) ? 2 : 1;
 
   SetInterval(static_cast<std::uint32_t>(tables[TableId::SamplingFrequency].CurrentValue()));
 
@@ -76,19 +73,10 @@ bool CLumetraDoc::OnNewDocument() {
   return true;
 }
 
-void CLumetraDoc::ApplySamplingParameters(const panel::ParameterToolbars& toolbars) {
-  namespace ids = panel::ids;
-
-  const int channelsIndex = toolbars.Control(ids::kSamplingChannels).selection;
-  const long rate = panel::LeadingInteger(toolbars.SelectedText(ids::kSamplingFrequency));
-  const long bitsRead = panel::LeadingInteger(toolbars.SelectedText(ids::kSamplingResolution));
-  const long lengthRead = panel::LeadingInteger(toolbars.Control(ids::kRecordLength).text);
-  const auto n = static_cast<std::uint32_t>(
-      std::clamp<long>(lengthRead, 1, std::numeric_limits<std::uint32_t>::max()));
-  if (!SetSampling(MaskForChannelsIndex(channelsIndex),
-                   static_cast<std::uint32_t>(
-                       std::clamp<long>(rate, 0, std::numeric_limits<std::uint32_t>::max())),
-                   static_cast<std::uint8_t>(std::clamp<long>(bitsRead, 0, 255)), n)) {
+void CLumetraDoc::ApplySamplingParameters(const panel::SamplingParameters& sampling) {
+  const std::uint32_t n = std::max<std::uint32_t>(sampling.recordLength, 1);
+  if (!SetSampling(panel::MaskOf(sampling.channels), sampling.samplesPerSecond,
+                   static_cast<std::uint8_t>(std::clamp(sampling.resolution, 0, 255)), n)) {
     return;
   }
   ApplyCalibration();
@@ -99,7 +87,9 @@ void CLumetraDoc::DescribeGeneratedRecord(const platform::PcmFormat& format,
                                           std::uint32_t recordLength) {
   const std::uint32_t n = std::max<std::uint32_t>(recordLength, 1);
   const auto bits = static_cast<std::uint8_t>(format.bitsPerSample);
-  if (!SetSampling(format.channels == 2 ? 3 : 1, format.samplesPerSec, bits, n)) return;
+  const panel::ChannelMask mask =
+      format.channels == 2 ? panel::ChannelMask::AB : panel::ChannelMask::A;
+  if (!SetSampling(mask, format.samplesPerSec, bits, n)) return;
   // The generated signal spans the output's full scale, not the input's.
   const settings::CalibrationSettings& calibration = instrument_.calibration;
   const FullScale scale =
@@ -114,11 +104,11 @@ void CLumetraDoc::DescribeGeneratedRecord(const platform::PcmFormat& format,
   recordDuration = SampleInterval() * static_cast<float>(n);
 }
 
-bool CLumetraDoc::SetSampling(std::uint8_t mask, std::uint32_t samplesPerSecond, std::uint8_t bits,
-                              std::uint32_t n) {
+bool CLumetraDoc::SetSampling(panel::ChannelMask mask, std::uint32_t samplesPerSecond,
+                              std::uint8_t bits, std::uint32_t n) {
   waveHeader.format.formatTag = 1;
   channelMask = mask;
-  waveHeader.format.channels = channelMask == 3 ? 2 : 1;
+  waveHeader.format.channels = panel::IsStereo(channelMask) ? 2 : 1;
   SetInterval(samplesPerSecond);
   waveHeader.format.bitsPerSample = bits;
   channelA.bits = bits;
@@ -141,11 +131,37 @@ bool CLumetraDoc::SetSampling(std::uint8_t mask, std::uint32_t samplesPerSecond,
   panel::SamplingParameters& sampling = instrument_.sampling;
   sampling.samplesPerSecond = waveHeader.format.samplesPerSec;
   sampling.resolution = bits;
-  sampling.channelsIndex = channelMask == 3 ? 1 : 0;
+  sampling.channels =
+      panel::IsStereo(channelMask) ? panel::ChannelsChoice::AB : panel::ChannelsChoice::A;
   sampling.recordLength = n;
 
   modified_ = true;
   return true;
+}
+
+std::size_t CLumetraDoc::CopyPcmFrames(std::span<const std::uint8_t> head,
+                                       std::span<const std::uint8_t> tail,
+                                       const platform::PcmFormat& format, bool invert) {
+  if (format.blockAlign == 0) return 0;
+  const bool stereo = format.channels == 2;
+  std::size_t room = channelA.samples.size();
+  if (stereo) room = std::min(room, channelB.samples.size());
+  std::uint16_t* a = channelA.samples.data();
+  std::uint16_t* b = stereo ? channelB.samples.data() : nullptr;
+  std::size_t copied = 0;
+  for (const std::span<const std::uint8_t> part : {head, tail}) {
+    const std::size_t frames = std::min(part.size() / format.blockAlign, room - copied);
+    PcmToCounts(part.first(frames * format.blockAlign), format, invert, a + copied,
+                b != nullptr ? b + copied : nullptr);
+    copied += frames;
+  }
+  return copied;
+}
+
+void CLumetraDoc::TakeNewRecord(std::size_t frames, int scopeType) {
+  SetModifiedFlag();
+  sampleCount = static_cast<std::uint32_t>(frames);
+  ComputeStatistics(scopeType);
 }
 
 void CLumetraDoc::StoreNotes(std::string_view text, bool display) {
@@ -185,36 +201,8 @@ float CLumetraDoc::SampleInterval() const {
   return static_cast<float>(DecimalValue(intervalMantissa, intervalCode));
 }
 
-WavRecord CLumetraDoc::Record() const {
-  WavRecord r;
-  r.channelMask = channelMask;
-  r.intervalMantissa = intervalMantissa;
-  r.intervalCode = intervalCode;
-  r.sampleCount = sampleCount;
-  r.channelA = channelA;
-  r.channelB = channelB;
-  r.zeroLevelA = zeroLevelA;
-  r.zeroLevelB = zeroLevelB;
-  r.waveHeader = waveHeader;
-  r.notes = notes;
-  r.formatVersion = formatVersion;
-  r.recordDuration = recordDuration;
-  return r;
-}
-
 void CLumetraDoc::AdoptRecord(WavRecord&& record) {
-  channelMask = record.channelMask;
-  intervalMantissa = record.intervalMantissa;
-  intervalCode = record.intervalCode;
-  sampleCount = record.sampleCount;
-  channelA = std::move(record.channelA);
-  channelB = std::move(record.channelB);
-  zeroLevelA = record.zeroLevelA;
-  zeroLevelB = record.zeroLevelB;
-  waveHeader = record.waveHeader;
-  notes = std::move(record.notes);
-  formatVersion = record.formatVersion;
-  recordDuration = record.recordDuration;
+  static_cast<WavRecord&>(*this) = std::move(record);
 }
 
 void CLumetraDoc::ApplyCalibration() {

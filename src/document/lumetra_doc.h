@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,14 +17,16 @@
 #include "document/wav_record.h"
 #include "document/wave_header.h"
 #include "panel/instrument.h"
-#include "panel/parameter_toolbars.h"
 #include "platform/ui.h"
 
 namespace quillon::document {
 
 inline constexpr std::size_t kNotesCapacity = 1024;  // bytes, with the terminator
 
-class CLumetraDoc {
+// The document is its record (the fields a WAV document stores) plus what
+// only a document open in the program has: path, modified flag, notes
+// display, statistics and DC levels.
+class CLumetraDoc : public WavRecord {
  public:
   // A document from the current panel and calibration; it holds no record.
   CLumetraDoc(panel::Instrument& instrument, DocumentHost& host);
@@ -34,9 +37,10 @@ class CLumetraDoc {
   // and applies the loaded panel; 0 does nothing more.
   bool OnNewDocument();
 
-  // Takes the sampling toolbar's values into the document. The document then
-  // holds no record (sampleCount 0) and is marked modified.
-  void ApplySamplingParameters(const panel::ParameterToolbars& toolbars);
+  // Takes the sampling parameters into the document (a record length of 0
+  // counts as 1). The document then holds no record (sampleCount 0) and is
+  // marked modified.
+  void ApplySamplingParameters(const panel::SamplingParameters& sampling);
 
   // Describes the record the signal generator produces: format's channels,
   // rate and bits, both channels at the output calibration's full scale for
@@ -44,6 +48,17 @@ class CLumetraDoc {
   // sample arrays reallocated when the length changes). The document then
   // holds no record and is marked modified.
   void DescribeGeneratedRecord(const platform::PcmFormat& format, std::uint32_t recordLength);
+
+  // Copies PCM frames of the record's format into the channels: the frames
+  // of head, then those of tail (a record cut across two buffers), as many
+  // as the channels hold; invert is the "invert input signal" option.
+  // Returns the frames copied. Nothing else changes until TakeNewRecord.
+  std::size_t CopyPcmFrames(std::span<const std::uint8_t> head, std::span<const std::uint8_t> tail,
+                            const platform::PcmFormat& format, bool invert);
+
+  // The frames copied are the new record: marks modified, sets sampleCount
+  // and recomputes the statistics for scopeType.
+  void TakeNewRecord(std::size_t frames, int scopeType);
 
   // Recomputes the statistics and DC levels for the oscilloscope display
   // type (a ScopeType). With no samples every result is 0.
@@ -69,8 +84,8 @@ class CLumetraDoc {
   // Seconds between samples, from intervalMantissa and intervalCode.
   float SampleInterval() const;
 
-  // A copy of the record fields, samples included, for writing to a file.
-  WavRecord Record() const;
+  // The record fields, for writing to a file.
+  const WavRecord& Record() const { return *this; }
 
   // Replaces the record fields with a record read from a file, taking over
   // its sample buffers without copying them. Notes display, statistics,
@@ -78,22 +93,11 @@ class CLumetraDoc {
   // statistics.
   void AdoptRecord(WavRecord&& record);
 
-  // Record fields; zero levels and volts per count follow the channel scales.
-  float recordDuration = 0;  // seconds: record length × sample interval
-  std::int32_t zeroLevelA = 0;
-  std::int32_t zeroLevelB = 0;
-  std::uint8_t channelMask = 1;  // 1 A only, 2 B only, 3 both
-  std::uint16_t intervalMantissa = 0;
-  std::uint8_t intervalCode = 12;
-  std::uint32_t sampleCount = 0;  // 0 while the document holds no record
-  ChannelScale channelA;
-  ChannelScale channelB;
-  WaveHeader waveHeader;
-  // At most 1023 bytes: printable ASCII when typed, a file's comment as stored.
-  std::string notes;
+  // The record fields are WavRecord's: zero levels and volts per count follow
+  // the channel scales, sampleCount is 0 while the document holds no record,
+  // and typed notes are printable ASCII.
   std::int32_t notesShown = 0;
   AmplitudeStatistics statistics;
-  std::array<char, 4> formatVersion{'0', '1', '.', '0'};
   std::int32_t dcLevelA = 0;  // counts
   std::int32_t dcLevelB = 0;
 
@@ -102,8 +106,8 @@ class CLumetraDoc {
   // The sampling format and record length shared by acquisition and the
   // generator; false (and the frame told to close the document) when the
   // sample arrays cannot be allocated.
-  bool SetSampling(std::uint8_t channelMask, std::uint32_t samplesPerSecond, std::uint8_t bits,
-                   std::uint32_t n);
+  bool SetSampling(panel::ChannelMask channelMask, std::uint32_t samplesPerSecond,
+                   std::uint8_t bits, std::uint32_t n);
   void SetInterval(std::uint32_t samplesPerSecond);
   // Block alignment and bytes per second from channels, rate and bits.
   void SetBlockAlignment();

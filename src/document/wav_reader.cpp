@@ -125,7 +125,7 @@ WavRecord WavReader::Read(std::vector<std::string>& warnings) {
     warnedShort_ = true;
   }
 
-  if (record_.channelMask == 2) {
+  if (record_.channelMask == panel::ChannelMask::B) {
     // A channel-B-only record keeps its single channel in A; B shows a copy.
     record_.channelB.samples = record_.channelA.samples;
     record_.zeroLevelB = record_.zeroLevelA;
@@ -184,12 +184,12 @@ void WavReader::ReadInfoBinary(std::uint32_t size) {
   constexpr std::size_t kFixedBytes = 8;  // mask, interval and format version
   if (size < kFixedBytes) Damaged();
   const std::uint8_t* head = Take(4);
-  const std::uint8_t mask = head[0];
+  const auto mask = static_cast<panel::ChannelMask>(head[0]);
   const std::uint16_t mantissa = le::Load16(head + 1);
   const std::uint8_t code = head[3];
 
-  const bool hasA = mask == 1 || mask == 3;
-  const bool hasB = mask == 2 || mask == 3;
+  const bool hasA = panel::HasA(mask);
+  const bool hasB = panel::HasB(mask);
   const std::size_t needed = kFixedBytes + kChannelBlockBytes * (int{hasA} + int{hasB});
   if (size < needed) Damaged();
   const auto readBlock = [this](ChannelScale& channel) {
@@ -225,7 +225,7 @@ void WavReader::ReadData(std::uint32_t size, std::vector<std::string>& warnings)
   if (f.bitsPerSample == 0 || f.blockAlign != f.channels * BytesPerSample(f.bitsPerSample)) {
     Reject(kUnsupportedTypeMessage);
   }
-  record_.channelMask = f.channels == 1 ? 1 : 3;
+  record_.channelMask = f.channels == 1 ? panel::ChannelMask::A : panel::ChannelMask::AB;
 
   const IntervalScale interval = IntervalFromFileRate(f.samplesPerSec);
   record_.intervalMantissa = interval.mantissa;

@@ -11,11 +11,12 @@
 
 #include "document/channel_scale.h"
 #include "document/wave_header.h"
+#include "panel/sampling_parameters.h"
 
 namespace quillon::document {
 
 struct WavRecord {
-  std::uint8_t channelMask = 1;  // 1 A only, 2 B only, 3 both (other values load with a warning)
+  panel::ChannelMask channelMask = panel::ChannelMask::A;
   std::uint16_t intervalMantissa = 0;
   std::uint8_t intervalCode = 12;  // interval = mantissa × 10^(code − 12) s
   std::uint32_t sampleCount = 0;   // frames held

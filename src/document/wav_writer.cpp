@@ -49,8 +49,8 @@ std::vector<std::uint8_t> EncodeWavDocument(const WavRecord& record) {
   CheckPreconditions(record);
   const WaveFormat& f = record.waveHeader.format;
 
-  const bool hasA = record.channelMask == 1 || record.channelMask == 3;
-  const bool hasB = record.channelMask == 2 || record.channelMask == 3;
+  const bool hasA = panel::HasA(record.channelMask);
+  const bool hasB = panel::HasB(record.channelMask);
   // 14 for one channel block, 20 for two; a mask naming neither gets no block
   // and says so in its size.
   const std::uint32_t infoSize =
@@ -90,7 +90,7 @@ std::vector<std::uint8_t> EncodeWavDocument(const WavRecord& record) {
   p = PutId(p, "INFO");
   p = PutId(p, "IBIN");
   p = le::Store32(p, infoSize);
-  *p++ = record.channelMask;
+  *p++ = panel::MaskByte(record.channelMask);
   p = le::Store16(p, record.intervalMantissa);
   *p++ = record.intervalCode;
   if (hasA) p = PutChannelBlock(p, record.channelA);

@@ -423,7 +423,7 @@ void TakePanelFromFrame(const ParameterToolbars& toolbars, const FrameView& view
   if (view.spectrumShown) {
     takeList(ids::kSpectrumARange, SpectrumARangeTable(view.spectrumType, view.spectrumNormalized));
     takeList(ids::kSpectrumBRange, SpectrumBRangeTable(view.spectrumType, view.spectrumNormalized));
-    t[TableId::SpectrumTypeTable].current = view.spectrumType;
+    t[TableId::SpectrumTypeTable].current = static_cast<int>(view.spectrumType);
     panel.spectrumLogX = view.spectrumLogX ? 1 : 0;
     panel.spectrumDbY = view.spectrumDbY ? 1 : 0;
     panel.spectrumNormalized = view.spectrumNormalized ? 1 : 0;

@@ -22,6 +22,7 @@
 #include "generator/generator_settings.h"
 #include "panel/panel_settings.h"
 #include "panel/parameter_toolbars.h"
+#include "panel/spectrum_type.h"
 #include "platform/regular_file.h"
 
 namespace quillon::panel {
@@ -75,7 +76,7 @@ std::optional<std::string> ReadPanelSettings(const std::string& path, PanelSetti
 
 // What the frame knows that the toolbars do not.
 struct FrameView {
-  int spectrumType = 0;  // the spectrum view's current type, 0 AMS … 3 CCR
+  SpectrumType spectrumType = SpectrumType::kAms;  // the spectrum view's current type
   bool spectrumLogX = false;
   bool spectrumDbY = false;
   bool spectrumNormalized = true;

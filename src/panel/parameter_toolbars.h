@@ -13,6 +13,7 @@
 
 #include "panel/panel_settings.h"
 #include "panel/sampling_parameters.h"
+#include "panel/spectrum_type.h"
 #include "panel/value_table.h"
 #include "settings/display_settings.h"
 
@@ -75,9 +76,9 @@ class ControlHandler {
 };
 
 // Table shown by a type-dependent spectrum list (X range, A range, B range).
-TableId SpectrumXRangeTable(int spectrumType);
-TableId SpectrumARangeTable(int spectrumType, bool normalized);
-TableId SpectrumBRangeTable(int spectrumType, bool normalized);
+TableId SpectrumXRangeTable(SpectrumType spectrumType);
+TableId SpectrumARangeTable(SpectrumType spectrumType, bool normalized);
+TableId SpectrumBRangeTable(SpectrumType spectrumType, bool normalized);
 
 class ParameterToolbars {
  public:

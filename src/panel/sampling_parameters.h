@@ -1,6 +1,7 @@
 #pragma once
-// Values derived from the trigger and sampling controls, read by the capture
-// engine when acquisition (re)starts.
+// The sampling and trigger parameters as typed values: what the trigger and
+// sampling toolbars stand for (panel/toolbar_parameters.h reads them there),
+// taken by the document and the capture engine at every start.
 #include <cstdint>
 
 namespace quillon::panel {
@@ -9,17 +10,39 @@ namespace quillon::panel {
 // is cut to it.
 inline constexpr float kMaxRecordSeconds = 500.0f;
 
+// Which channels a record holds. WAV documents store the mask as a byte, and
+// a foreign file may bring any byte (it loads with a warning): such a mask
+// holds neither channel, whatever its bits.
+enum class ChannelMask : std::uint8_t { A = 1, B = 2, AB = 3 };
+
+constexpr bool HasA(ChannelMask mask) { return mask == ChannelMask::A || mask == ChannelMask::AB; }
+constexpr bool HasB(ChannelMask mask) { return mask == ChannelMask::B || mask == ChannelMask::AB; }
+// Both channels, as a two-channel PCM stream carries them.
+constexpr bool IsStereo(ChannelMask mask) { return mask == ChannelMask::AB; }
+constexpr std::uint8_t MaskByte(ChannelMask mask) { return static_cast<std::uint8_t>(mask); }
+
+// The channels list: "A" records A alone, "A&B" both.
+enum class ChannelsChoice { A = 0, AB = 1 };
+
+constexpr ChannelMask MaskOf(ChannelsChoice channels) {
+  return channels == ChannelsChoice::AB ? ChannelMask::AB : ChannelMask::A;
+}
+
 struct SamplingParameters {
   std::uint32_t samplesPerSecond = 44100;
-  int resolution = 16;               // bits, 8 or 16
-  int channelsIndex = 0;             // 0 "A", 1 "A&B"
+  int resolution = 16;  // bits, 8 or 16
+  ChannelsChoice channels = ChannelsChoice::A;
   std::uint32_t recordLength = 441;  // N, points per channel
 };
 
+enum class TriggerMode { None = 0, Repeat = 1, Single = 2 };
+enum class TriggerSource { A = 0, B = 1 };
+enum class TriggerEdge { Up = 0, Down = 1 };
+
 struct TriggerParameters {
-  int mode = 1;    // 0 None, 1 Repeat, 2 Single
-  int source = 0;  // 0 A, 1 B
-  int edge = 0;    // 0 Up, 1 Dn
+  TriggerMode mode = TriggerMode::Repeat;
+  TriggerSource source = TriggerSource::A;
+  TriggerEdge edge = TriggerEdge::Up;
   std::int32_t levelCounts = 0;
   std::int32_t delaySamples = 0;
   // A nonzero level has been typed since the document was created: the

@@ -18,4 +18,9 @@ std::int32_t SelectedValue(const ParameterToolbars& toolbars, const PanelSetting
 std::int32_t SelectedValueIn(const ParameterToolbars& toolbars, const ValueTable& table,
                              int controlId);
 
+// The entry of a list whose number is value (the entry "16B" for 16 bits,
+// "44100H" for 44100 Hz), or −1 when the list shows none.
+int EntryOfValue(const ParameterToolbars& toolbars, const PanelSettings& panel, int controlId,
+                 std::int64_t value);
+
 }  // namespace quillon::panel

@@ -58,9 +58,11 @@ void ParameterToolbars::Create(const PanelSettings& panel, const settings::Displ
     Enable(ids::kTriggerSource, false);
   }
 
-  trigger.mode = t[TableId::TriggerMode].CurrentValue();
-  trigger.source = channels == 0 ? 0 : t[TableId::TriggerSource].CurrentValue();
-  trigger.edge = t[TableId::TriggerEdge].CurrentValue();
+  trigger.mode = static_cast<TriggerMode>(t[TableId::TriggerMode].CurrentValue());
+  trigger.source = channels == 0
+                       ? TriggerSource::A
+                       : static_cast<TriggerSource>(t[TableId::TriggerSource].CurrentValue());
+  trigger.edge = static_cast<TriggerEdge>(t[TableId::TriggerEdge].CurrentValue());
 
   // A table left pointing nowhere must not zero the sampling format.
   if (const auto rate = t[TableId::SamplingFrequency].CurrentValue(); rate > 0) {
@@ -69,7 +71,7 @@ void ParameterToolbars::Create(const PanelSettings& panel, const settings::Displ
   if (const auto bits = t[TableId::SamplingResolution].CurrentValue(); bits > 0) {
     sampling.resolution = bits;
   }
-  sampling.channelsIndex = channels;
+  sampling.channels = static_cast<ChannelsChoice>(channels);
   sampling.recordLength = static_cast<std::uint32_t>(std::max(1, t[TableId::RecordLength].current));
 }
 

@@ -5,32 +5,24 @@
 
 namespace quillon::panel {
 
-namespace {
-
-enum SpectrumType { kAms = 0, kPhs = 1, kAcr = 2, kCcr = 3 };
-
-bool IsCorrelation(int type) { return type == kAcr || type == kCcr; }
-
-}  // namespace
-
-TableId SpectrumXRangeTable(int spectrumType) {
+TableId SpectrumXRangeTable(SpectrumType spectrumType) {
   return IsCorrelation(spectrumType) ? TableId::CorrelationXRange : TableId::SpectrumFrequencyRange;
 }
 
-TableId SpectrumARangeTable(int spectrumType, bool normalized) {
-  if (spectrumType == kPhs) return TableId::PhaseARange;
+TableId SpectrumARangeTable(SpectrumType spectrumType, bool normalized) {
+  if (spectrumType == SpectrumType::kPhs) return TableId::PhaseARange;
   if (IsCorrelation(spectrumType)) return TableId::CorrelationARange;
   return normalized ? TableId::SpectrumANormalized : TableId::SpectrumAVolts;
 }
 
-TableId SpectrumBRangeTable(int spectrumType, bool normalized) {
-  if (spectrumType == kPhs) return TableId::PhaseBRange;
+TableId SpectrumBRangeTable(SpectrumType spectrumType, bool normalized) {
+  if (spectrumType == SpectrumType::kPhs) return TableId::PhaseBRange;
   if (IsCorrelation(spectrumType)) return TableId::CorrelationBRange;
   return normalized ? TableId::SpectrumBNormalized : TableId::SpectrumBVolts;
 }
 
 std::optional<TableId> ParameterToolbars::TableOf(int controlId, const PanelSettings& panel) const {
-  const int type = panel.tables[TableId::SpectrumTypeTable].current;
+  const auto type = static_cast<SpectrumType>(panel.tables[TableId::SpectrumTypeTable].current);
   const bool normalized = panel.spectrumNormalized != 0;
   switch (controlId) {
     case ids::kTriggerMode: return TableId::TriggerMode;

@@ -58,10 +58,10 @@ bool WriteOscilloscopeExport(const document::CLumetraDoc& doc,
   const Column b{&doc.channelB.samples, doc.zeroLevelB, doc.channelB.VoltsPerCount()};
   std::vector<Column> columns;
   std::string heading = "No.,     Time (S)";
-  if (doc.channelMask == 3) {
+  if (panel::IsStereo(doc.channelMask)) {
     columns = {a, b};
     heading += ",     Channel A (V),     Channel B (V)";
-  } else if (doc.channelMask == 2) {
+  } else if (doc.channelMask == panel::ChannelMask::B) {
     columns = {b};
     heading += ",     Channel B (V)";
   } else {
@@ -69,7 +69,7 @@ bool WriteOscilloscopeExport(const document::CLumetraDoc& doc,
     heading += ",     Channel A (V)";
   }
   const std::uint32_t samplesPerSec = doc.waveHeader.format.samplesPerSec;
-  const int bits = doc.channelMask == 2 ? doc.channelB.bits : doc.channelA.bits;
+  const int bits = doc.channelMask == panel::ChannelMask::B ? doc.channelB.bits : doc.channelA.bits;
   // "%d" shows the fields as signed 32-bit numbers.
   const auto asInt = [](std::uint32_t v) { return std::to_string(static_cast<std::int32_t>(v)); };
 

@@ -12,10 +12,6 @@
 
 namespace quillon::scope {
 
-// The frame's File Close command, which the view posts when it can no
-// longer hold its point lists.
-inline constexpr int kFileCloseCommand = panel::ids::kFileClose;
-
 struct ScopeContext {
   ScopeViewState& state;
   panel::ParameterToolbars& toolbars;

@@ -133,9 +133,10 @@ void ApplyScopeScales(ScopeContext& c) {
 
 void UpdateScopeControls(ScopeContext& c) {
   // Without a document there is nothing to force.
-  const int mask = c.document != nullptr ? c.document->channelMask : 3;
-  const bool hasA = mask == 1 || mask == 3;
-  const bool hasB = mask == 2 || mask == 3;
+  const panel::ChannelMask mask =
+      c.document != nullptr ? c.document->channelMask : panel::ChannelMask::AB;
+  const bool hasA = panel::HasA(mask);
+  const bool hasB = panel::HasB(mask);
   panel::ParameterToolbars& bars = c.toolbars;
 
   bars.Enable(ids::kScopeXRange, !c.generatorShowsSignal);
@@ -205,9 +206,8 @@ void FitScalesToRecord(ScopeContext& c) {
   bars.Select(ids::kScopeXRange, xIndex);
   bars.Select(ids::kScopeXMultiplier, kTimesOne);
 
-  const int mask = doc.channelMask;
-  const bool hasA = mask == 1 || mask == 3;
-  const bool hasB = mask == 2 || mask == 3;
+  const bool hasA = panel::HasA(doc.channelMask);
+  const bool hasB = panel::HasB(doc.channelMask);
   bars.Select(
       ids::kScopeARange,
       hasA ? document::FitRangeIndex(tables[panel::TableId::ScopeARange], doc.channelA) : kOff);

@@ -281,7 +281,8 @@ void ComputeTracePoints(ScopeViewState& s, const document::CLumetraDoc* doc,
         !plot::ReplacePointArrays(s.pointsA, s.pointsB, ScopeViewState::kDefaultCapacity,
                                   s.capacity)) {
       host.PostTask([&ui] { ui.Standard(platform::StandardMessage::OutOfMemory); });
-      host.PostCommand(kFileCloseCommand);
+      // The view can no longer hold its point lists: the document closes.
+      host.PostCommand(panel::ids::kFileClose);
       return;
     }
     break;

@@ -18,10 +18,12 @@ void DrawTriggerArrow(platform::Canvas& canvas, int x, int y, int size, std::uin
 void DrawTriggerMarkers(platform::Canvas& canvas, ScopeViewState& state,
                         const ScopeMapping& mapping, const panel::Instrument& instrument) {
   const panel::TriggerParameters& trigger = instrument.trigger;
-  if (trigger.mode == 0 || state.scopeType != kWaveform || !trigger.levelMarkerShown) return;
+  if (trigger.mode == panel::TriggerMode::None || state.scopeType != kWaveform ||
+      !trigger.levelMarkerShown)
+    return;
 
   const platform::Rect& p = state.plotRect;
-  const int channel = trigger.source == 1 ? 2 : 1;
+  const int channel = trigger.source == panel::TriggerSource::B ? 2 : 1;
   const std::uint32_t colour =
       channel == 2 ? instrument.display.channelBColor : instrument.display.channelAColor;
 
@@ -32,7 +34,7 @@ void DrawTriggerMarkers(platform::Canvas& canvas, ScopeViewState& state,
   // On a source channel switched Off the row is pinned far off the plot.
   const int y = mapping.VoltsToY(channel, volts);
   if (p.top <= y && y <= p.bottom) {
-    DrawTriggerArrow(canvas, p.left, y, trigger.edge == 0 ? 12 : -12, colour);
+    DrawTriggerArrow(canvas, p.left, y, trigger.edge == panel::TriggerEdge::Up ? 12 : -12, colour);
   }
 
   if (trigger.delaySamples >= 0) return;

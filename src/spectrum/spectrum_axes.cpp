@@ -4,9 +4,7 @@
 
 namespace quillon::spectrum {
 
-bool IsCorrelation(int spectrumType) { return spectrumType == kAcr || spectrumType == kCcr; }
-
-int ResultLength(int spectrumType, int points) {
+int ResultLength(SpectrumType spectrumType, int points) {
   return IsCorrelation(spectrumType) ? points - 1 : points / 2 + 1;
 }
 

@@ -5,12 +5,14 @@
 // is lag 0 and the lags run from −(N/2 − 1) to N/2 − 1.
 // The arithmetic is float, as the readouts and the peak positions use it.
 
+#include "spectrum/spectrum_settings.h"
+
 namespace quillon::spectrum {
 
-bool IsCorrelation(int spectrumType);
+using panel::IsCorrelation;
 
 // M, the number of results of the type at N points.
-int ResultLength(int spectrumType, int points);
+int ResultLength(SpectrumType spectrumType, int points);
 
 // N/2 − 1, the index of lag 0.
 int LagZeroIndex(int points);

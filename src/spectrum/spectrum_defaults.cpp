@@ -32,8 +32,8 @@ panel::RangeCode CodeAt(const panel::ValueTable& table, int i) {
 
 bool Holds(const SpectrumContext& c, Channel channel) {
   if (c.document == nullptr) return true;
-  const int mask = c.document->channelMask;
-  return channel == Channel::A ? mask == 1 || mask == 3 : mask == 2 || mask == 3;
+  const panel::ChannelMask mask = c.document->channelMask;
+  return channel == Channel::A ? panel::HasA(mask) : panel::HasB(mask);
 }
 
 int DefaultXRangeIndex(const SpectrumContext& c, SpectrumType type, int points) {

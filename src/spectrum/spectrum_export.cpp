@@ -16,15 +16,15 @@ constexpr const char* kUnits[] = {"(V)", "(Degree) ", "", ""};
 
 enum class Columns { A, B, AandB, CrossAB };
 
-Columns ColumnsOf(std::uint8_t channelMask, int type) {
-  if (channelMask == 3) return type == kCcr ? Columns::CrossAB : Columns::AandB;
-  return channelMask == 2 ? Columns::B : Columns::A;
+Columns ColumnsOf(panel::ChannelMask channelMask, SpectrumType type) {
+  if (panel::IsStereo(channelMask)) return type == kCcr ? Columns::CrossAB : Columns::AandB;
+  return channelMask == panel::ChannelMask::B ? Columns::B : Columns::A;
 }
 
-std::string ColumnHeader(Columns columns, int type) {
+std::string ColumnHeader(Columns columns, SpectrumType type) {
   std::string header =
       IsCorrelation(type) ? "No.,   Time Delay (S),   " : "No.,   Frequency (Hz),   ";
-  const std::string unit = kUnits[type];
+  const std::string unit = kUnits[static_cast<int>(type)];
   switch (columns) {
     case Columns::A: return header + "Channel A " + unit;
     case Columns::B: return header + "Channel B " + unit;
@@ -55,12 +55,12 @@ void WriteSpectrumExport(const document::CLumetraDoc& doc, const SpectrumAnalysi
                          std::string& out) {
   const SpectrumSettings& s = analysis.Settings();
   const int n = s.points;
-  const int type = s.type;
+  const SpectrumType type = s.type;
   // "%d" shows the fields as signed 32-bit numbers.
   const auto rate = static_cast<std::int32_t>(doc.waveHeader.format.samplesPerSec);
-  const int bits = doc.channelMask == 2 ? doc.channelB.bits : doc.channelA.bits;
+  const int bits = doc.channelMask == panel::ChannelMask::B ? doc.channelB.bits : doc.channelA.bits;
 
-  AppendLine(out, kTitles[type]);
+  AppendLine(out, kTitles[static_cast<int>(type)]);
   AppendLine(out, "Sampling Frequency=" + std::to_string(rate) + " Hz");
   AppendLine(out, "Sampling Resolution=" + std::to_string(bits) + " Bits");
   AppendLine(out,

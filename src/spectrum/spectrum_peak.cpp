@@ -6,7 +6,7 @@
 
 namespace quillon::spectrum {
 
-Peak FindPeak(std::span<const float> result, PeakWalk walk, int spectrumType, int points,
+Peak FindPeak(std::span<const float> result, PeakWalk walk, SpectrumType spectrumType, int points,
               float sampleInterval) {
   Peak peak;
   for (std::size_t i = 0; i < result.size(); ++i) {

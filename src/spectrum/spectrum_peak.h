@@ -13,7 +13,7 @@ namespace quillon::spectrum {
 enum class PeakWalk { Magnitude, Signed };
 
 // The position follows the type: the bin's frequency or the lag's delay.
-Peak FindPeak(std::span<const float> result, PeakWalk walk, int spectrumType, int points,
+Peak FindPeak(std::span<const float> result, PeakWalk walk, SpectrumType spectrumType, int points,
               float sampleInterval);
 
 }  // namespace quillon::spectrum

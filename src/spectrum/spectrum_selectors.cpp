@@ -138,7 +138,7 @@ void Restore(SpectrumContext& c, int controlId, int partnerId) {
 }
 
 SpectrumType TypeOf(std::int32_t value) {
-  return value >= kAms && value <= kCcr ? static_cast<SpectrumType>(value) : kAms;
+  return value >= 0 && value < panel::kSpectrumTypeCount ? static_cast<SpectrumType>(value) : kAms;
 }
 
 }  // namespace
@@ -192,11 +192,11 @@ void ApplySpectrumEnableRules(SpectrumContext& c) {
 
   std::vector<std::string> types = Table(c, TableId::SpectrumTypeTable).labels;
   if (!(hasA && hasB)) {
-    types.resize(std::min<std::size_t>(types.size(), kCcr));
+    types.resize(std::min<std::size_t>(types.size(), static_cast<std::size_t>(kCcr)));
     if (c.state.settings.type == kCcr) SwitchType(c, kAms);
   }
   bars.SetItems(ids::kSpectrumType, std::move(types));
-  bars.Select(ids::kSpectrumType, c.state.settings.type);
+  bars.Select(ids::kSpectrumType, static_cast<int>(c.state.settings.type));
   const SpectrumType type = c.state.settings.type;
 
   if (!hasA) {
@@ -226,7 +226,7 @@ void ApplySpectrumEnableRules(SpectrumContext& c) {
 void ResetSpectrumView(SpectrumContext& c) {
   panel::ParameterToolbars& bars = c.toolbars;
   SpectrumViewSettings& v = c.state.settings;
-  bars.Select(ids::kSpectrumType, v.type);
+  bars.Select(ids::kSpectrumType, static_cast<int>(v.type));
   v.points = Table(c, TableId::FftPoints).values.at(kDefaultPointsIndex);
   RefillXRange(c);
   RefillYRanges(c);

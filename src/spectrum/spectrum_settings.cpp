@@ -3,10 +3,7 @@
 namespace quillon::spectrum {
 namespace {
 
-bool HoldsA(std::uint8_t channelMask) { return channelMask == 1 || channelMask == 3; }
-bool HoldsB(std::uint8_t channelMask) { return channelMask == 2 || channelMask == 3; }
-
-int WindowFor(int type, int window) {
+int WindowFor(SpectrumType type, int window) {
   return type == kAms && window >= kRec && window <= kBla ? window : kRec;
 }
 
@@ -17,18 +14,19 @@ bool IsValidPoints(int points) {
 }
 
 bool IsValid(const SpectrumSettings& settings) {
-  return IsValidPoints(settings.points) && settings.type >= kAms && settings.type <= kCcr &&
-         settings.window >= kRec && settings.window <= kBla;
+  return IsValidPoints(settings.points) && static_cast<int>(settings.type) >= 0 &&
+         static_cast<int>(settings.type) < panel::kSpectrumTypeCount && settings.window >= kRec &&
+         settings.window <= kBla;
 }
 
-SpectrumSettings SettingsForNewDocument(int type, std::uint8_t channelMask, int points, int window,
-                                        bool removeDc) {
+SpectrumSettings SettingsForNewDocument(SpectrumType type, panel::ChannelMask channelMask,
+                                        int points, int window, bool removeDc) {
   SpectrumSettings s;
-  s.type = type == kCcr && channelMask != 3 ? kAms : type;
+  s.type = type == kCcr && !panel::IsStereo(channelMask) ? kAms : type;
   s.points = points;
   s.window = WindowFor(s.type, window);
-  s.channelAOn = HoldsA(channelMask);
-  s.channelBOn = HoldsB(channelMask) && s.type != kCcr;
+  s.channelAOn = panel::HasA(channelMask);
+  s.channelBOn = panel::HasB(channelMask) && s.type != kCcr;
   s.removeDc = removeDc;
   return s;
 }

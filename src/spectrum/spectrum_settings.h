@@ -13,16 +13,14 @@
 // Every type but "AMS" runs without a window ("REC").
 #include <cstdint>
 
+#include "panel/sampling_parameters.h"
+#include "panel/spectrum_type.h"
 #include "spectrum/window.h"
 
 namespace quillon::spectrum {
 
-enum SpectrumType : int {
-  kAms = 0,  // "AMS": RMS amplitude per frequency bin, volts
-  kPhs = 1,  // "PHS": phase per frequency bin, degrees
-  kAcr = 2,  // "ACR": normalised auto-correlation per lag
-  kCcr = 3,  // "CCR": normalised cross-correlation of A with B
-};
+using panel::SpectrumType;
+using enum panel::SpectrumType;
 
 // The FFT-points choices run from 128 to 32768 in powers of two.
 inline constexpr int kMinPoints = 128;
@@ -34,7 +32,7 @@ bool IsValidPoints(int points);
 struct SpectrumSettings {
   int points = kDefaultPoints;  // N
   int window = kRec;            // a WindowType
-  int type = kAms;              // a SpectrumType
+  SpectrumType type = kAms;
   bool channelAOn = true;
   bool channelBOn = false;
   bool removeDc = true;  // "Remove DC component in spectrum"
@@ -46,7 +44,7 @@ struct SpectrumSettings {
 // one of the five.
 bool IsValid(const SpectrumSettings& settings);
 
-SpectrumSettings SettingsForNewDocument(int type, std::uint8_t channelMask, int points, int window,
-                                        bool removeDc);
+SpectrumSettings SettingsForNewDocument(SpectrumType type, panel::ChannelMask channelMask,
+                                        int points, int window, bool removeDc);
 
 }  // namespace quillon::spectrum

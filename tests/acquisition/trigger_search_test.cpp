@@ -40,8 +40,9 @@ TEST(TriggerLevels, PercentTurnsIntoCounts) {
 }
 
 TEST(TriggerSearch, LevelZeroPercentOnEightBitsRisesThroughCount128) {
-  SearchState state = StartSearch(1, 0);
-  const TriggerSettings up{1, 0, 0, LevelCounts(0, 8)};
+  SearchState state = StartSearch(panel::TriggerMode::Repeat, 0);
+  const TriggerSettings up{panel::TriggerMode::Repeat, panel::TriggerSource::A,
+                           panel::TriggerEdge::Up, LevelCounts(0, 8)};
   // 127 → 128 is the first rise to the level; 128 → 129 afterwards is not.
   const std::vector<std::vector<std::uint8_t>> buffers = {{120, 127, 127, 128, 129, 130, 131, 132},
                                                           {1, 2, 3, 4, 5, 6, 7, 8}};
@@ -52,14 +53,15 @@ TEST(TriggerSearch, LevelZeroPercentOnEightBitsRisesThroughCount128) {
 }
 
 TEST(TriggerSearch, MinusHundredPercentFallingTriggersOnlyAtZero) {
-  const TriggerSettings down{1, 0, 1, LevelCounts(-100, 8)};
-  SearchState state = StartSearch(1, -kN);
+  const TriggerSettings down{panel::TriggerMode::Repeat, panel::TriggerSource::A,
+                             panel::TriggerEdge::Down, LevelCounts(-100, 8)};
+  SearchState state = StartSearch(panel::TriggerMode::Repeat, -kN);
   std::vector<std::vector<std::uint8_t>> buffers = {{9, 9, 9, 9, 9, 9, 9, 9},
                                                     {9, 5, 2, 1, 1, 3, 0, 4}};
   EXPECT_EQ(RunUntilComplete(state, down, Mono8(), buffers), 1);
   EXPECT_EQ(state.triggerPosition, 6 + kN);  // the fall to 0 at frame 6, not 2 → 1
 
-  SearchState never = StartSearch(1, -kN);
+  SearchState never = StartSearch(panel::TriggerMode::Repeat, -kN);
   buffers[1] = {9, 5, 2, 1, 1, 3, 1, 4};  // reaches 1 but never 0
   EXPECT_EQ(RunUntilComplete(never, down, Mono8(), buffers), -1);
 }
@@ -79,8 +81,9 @@ TEST_P(TriggerDelay, PlacesTheRecordAroundTheTrigger) {
   const DelayCase c = GetParam();
   std::vector<std::vector<std::uint8_t>> buffers(4, std::vector<std::uint8_t>(kN, 10));
   buffers[1][2] = 200;  // the hit, t = 2
-  SearchState state = StartSearch(1, c.delaySamples);
-  const TriggerSettings up{1, 0, 0, 128};
+  SearchState state = StartSearch(panel::TriggerMode::Repeat, c.delaySamples);
+  const TriggerSettings up{panel::TriggerMode::Repeat, panel::TriggerSource::A,
+                           panel::TriggerEdge::Up, 128};
   ASSERT_EQ(RunUntilComplete(state, up, Mono8(), buffers), c.completesAt);
   EXPECT_EQ(state.delaySamples + state.triggerPosition, c.firstRecordByte);
 }
@@ -99,17 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TriggerSearch, SourceBReadsChannelAWhenThereIsOneChannel) {
   const SampleLayout mono16{2, 1, 16, false};
   const SampleLayout stereo16{4, 2, 16, false};
-  const TriggerSettings sourceB{1, 1, 0, 32768};
+  const TriggerSettings sourceB{panel::TriggerMode::Repeat, panel::TriggerSource::B,
+                                panel::TriggerEdge::Up, 32768};
   // Mono 16-bit: −5, −5, +5 … crosses 0 at frame 2 of channel A.
   std::vector<std::uint8_t> mono = {0xFB, 0xFF, 0xFB, 0xFF, 5, 0, 5, 0};
   std::vector<std::uint8_t> none(mono.size(), 0);
-  SearchState state = StartSearch(1, 0);
+  SearchState state = StartSearch(panel::TriggerMode::Repeat, 0);
   EXPECT_FALSE(TriggerSearch(state, sourceB, mono16, none, false, mono));
   EXPECT_EQ(state.triggerPosition, 2);
   // Stereo: channel B crosses at frame 1 while channel A stays negative.
   std::vector<std::uint8_t> stereo = {0xFB, 0xFF, 0xFB, 0xFF, 0xFB, 0xFF, 5, 0};
   std::vector<std::uint8_t> none4(stereo.size(), 0);
-  SearchState b = StartSearch(1, 0);
+  SearchState b = StartSearch(panel::TriggerMode::Repeat, 0);
   EXPECT_FALSE(TriggerSearch(b, sourceB, stereo16, none4, false, stereo));
   EXPECT_EQ(b.triggerPosition, 1);
 }
@@ -117,23 +121,27 @@ TEST(TriggerSearch, SourceBReadsChannelAWhenThereIsOneChannel) {
 TEST(TriggerSearch, InvertedInputTurnsAFallIntoARise) {
   SampleLayout inverted = Mono8();
   inverted.invert = true;
-  const TriggerSettings up{1, 0, 0, 128};
+  const TriggerSettings up{panel::TriggerMode::Repeat, panel::TriggerSource::A,
+                           panel::TriggerEdge::Up, 128};
   const std::vector<std::uint8_t> falling = {200, 200, 50, 50, 50, 50, 50, 50};
   const std::vector<std::uint8_t> none(kN, 0);
-  SearchState state = StartSearch(1, 0);
+  SearchState state = StartSearch(panel::TriggerMode::Repeat, 0);
   TriggerSearch(state, up, inverted, none, false, falling);
   EXPECT_EQ(state.waitBuffers, 1);
   EXPECT_EQ(state.triggerPosition, 2);
 }
 
 TEST(TriggerSearch, ModeNoneCompletesEveryBufferFromItsFirstSample) {
-  SearchState state = StartSearch(0, 5);
+  SearchState state = StartSearch(panel::TriggerMode::None, 5);
   EXPECT_EQ(state.delaySamples, 0);
   const std::vector<std::uint8_t> flat(kN, 128);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(TriggerSearch(state, TriggerSettings{0, 0, 0, 128}, Mono8(), flat, true, flat));
+    EXPECT_TRUE(TriggerSearch(state,
+                              TriggerSettings{panel::TriggerMode::None, panel::TriggerSource::A,
+                                              panel::TriggerEdge::Up, 128},
+                              Mono8(), flat, true, flat));
     EXPECT_EQ(state.triggerPosition + state.delaySamples, 0);
-    AfterCompletion(state, 0);
+    AfterCompletion(state, panel::TriggerMode::None);
   }
 }
 
@@ -143,10 +151,12 @@ TEST(TriggerSearch, LongBuffersFindTheFirstCrossingPastEveryBlock) {
     std::vector<std::uint8_t> bytes(1000 * 2, 0);
     for (int f = 0; f < 1000; ++f)
       bytes[static_cast<std::size_t>(f) * 2 + 1] = f < hit ? 0x80 : 0x7F;
-    SearchState state = StartSearch(1, 0);
+    SearchState state = StartSearch(panel::TriggerMode::Repeat, 0);
     const std::vector<std::uint8_t> none(bytes.size(), 0);
-    TriggerSearch(state, TriggerSettings{1, 0, 0, 32768}, SampleLayout{2, 1, 16, false}, none,
-                  false, bytes);
+    TriggerSearch(state,
+                  TriggerSettings{panel::TriggerMode::Repeat, panel::TriggerSource::A,
+                                  panel::TriggerEdge::Up, 32768},
+                  SampleLayout{2, 1, 16, false}, none, false, bytes);
     EXPECT_EQ(state.triggerPosition, hit) << hit;
   }
 }

@@ -69,7 +69,7 @@ TEST_F(FileCommands, OpeningAForeignFileLoadsItAndBringsTheListsInLine) {
   frame().OnCommand(cmd::kFileOpen);
   ASSERT_TRUE(rig.ui.messages.empty()) << rig.ui.messages[0];
   EXPECT_EQ(doc().sampleCount, 3u);
-  EXPECT_EQ(doc().channelMask, 3);
+  EXPECT_EQ(doc().channelMask, panel::ChannelMask::AB);
   EXPECT_EQ(rig.ui.fileRequests.at(0).filter, "ADC (*.wav)|*.wav|");
   auto& bars = frame().Toolbars();
   EXPECT_EQ(bars.SelectedText(panel::ids::kSamplingFrequency), "22050H");

@@ -8,6 +8,7 @@
 #include "acquisition/trigger_levels.h"
 #include "document/fake_document_host.h"
 #include "panel/control_ids.h"
+#include "panel/toolbar_parameters.h"
 
 namespace quillon::app {
 namespace {
@@ -21,7 +22,7 @@ class ParameterHandlersTest : public testing::Test {
   ParameterHandlersTest() {
     instrument.display.recordLengthViaPoint = true;
     toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
-    doc.ApplySamplingParameters(toolbars);
+    doc.ApplySamplingParameters(panel::SamplingFromToolbars(toolbars, instrument.panel));
     toolbars.SetHandler(&handlers);
   }
 
@@ -142,11 +143,11 @@ TEST_F(ParameterHandlersTest, TriggerModeNoneDisablesSourceEdgeLevelAndDelay) {
                                  ids::kTriggerDelay,  ids::kTriggerDelaySpin};
   Choose(ids::kSamplingChannels, "A&B");
   Choose(ids::kTriggerMode, "None");
-  EXPECT_EQ(instrument.trigger.mode, 0);
+  EXPECT_EQ(instrument.trigger.mode, panel::TriggerMode::None);
   for (int id : triggerControls) EXPECT_FALSE(Enabled(id)) << id;
 
   Choose(ids::kTriggerMode, "Single");
-  EXPECT_EQ(instrument.trigger.mode, 2);
+  EXPECT_EQ(instrument.trigger.mode, panel::TriggerMode::Single);
   for (int id : triggerControls) EXPECT_TRUE(Enabled(id)) << id;
 
   // With one channel the source stays off whatever the mode.
@@ -159,16 +160,16 @@ TEST_F(ParameterHandlersTest, TriggerModeNoneDisablesSourceEdgeLevelAndDelay) {
 
 TEST_F(ParameterHandlersTest, ChannelsAFixesTheSourceOnA) {
   Choose(ids::kSamplingChannels, "A&B");
-  EXPECT_EQ(doc.channelMask, 3);
+  EXPECT_EQ(doc.channelMask, panel::ChannelMask::AB);
   EXPECT_TRUE(Enabled(ids::kTriggerSource));
   Choose(ids::kTriggerSource, "B");
-  EXPECT_EQ(instrument.trigger.source, 1);
+  EXPECT_EQ(instrument.trigger.source, panel::TriggerSource::B);
 
   Choose(ids::kSamplingChannels, "A");
-  EXPECT_EQ(doc.channelMask, 1);
+  EXPECT_EQ(doc.channelMask, panel::ChannelMask::A);
   EXPECT_EQ(Text(ids::kTriggerSource), "A");
   EXPECT_FALSE(Enabled(ids::kTriggerSource));
-  EXPECT_EQ(instrument.trigger.source, 0);
+  EXPECT_EQ(instrument.trigger.source, panel::TriggerSource::A);
   EXPECT_EQ(scopeControls, 2);
 
   // The document already holds one channel: nothing to apply.
@@ -200,7 +201,7 @@ TEST_F(ParameterHandlersTest, EachControlReachesItsHook) {
     EXPECT_EQ(scopeTypeChanges, c.scopeTypeChanges);
     EXPECT_EQ(spectrumTypeChanges, c.spectrumTypeChanges);
   }
-  EXPECT_EQ(instrument.trigger.edge, 1);
+  EXPECT_EQ(instrument.trigger.edge, panel::TriggerEdge::Down);
 
   spectrumSettings.clear();
   for (int id : {ids::kSpectrumXRange, ids::kSpectrumARange, ids::kSpectrumBRange,

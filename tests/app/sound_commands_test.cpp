@@ -100,7 +100,7 @@ TEST_F(SoundCommandsTest, ATriggerChangeWhileRunningRestartsTheCapture) {
   rig.scheduler.RunFor(20);
   EXPECT_TRUE(frame().Capture().Running());
   EXPECT_FALSE(frame().Capture().RestartPending());
-  EXPECT_EQ(rig.instrument.trigger.edge, 1);
+  EXPECT_EQ(rig.instrument.trigger.edge, panel::TriggerEdge::Down);
   EXPECT_EQ(rig.devices.Clicks(), 1);
 }
 

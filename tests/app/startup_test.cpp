@@ -78,9 +78,9 @@ TEST(Startup, BuiltInDefaultsApplyWithoutAPanelFile) {
   AppRig rig;
   rig.StartAndShow();
   const auto& doc = *rig.app->Document();
-  EXPECT_EQ(rig.instrument.trigger.mode, 1);  // Repeat
+  EXPECT_EQ(rig.instrument.trigger.mode, panel::TriggerMode::Repeat);  // Repeat
   EXPECT_EQ(doc.waveHeader.format.samplesPerSec, 44100u);
-  EXPECT_EQ(doc.channelMask, 1);
+  EXPECT_EQ(doc.channelMask, panel::ChannelMask::A);
   EXPECT_EQ(doc.channelA.bits, 16);
   EXPECT_EQ(rig.Frame().Toolbars().Control(panel::ids::kRecordLength).text, "441");
   EXPECT_TRUE(rig.Frame().ScopeShown());

@@ -24,7 +24,7 @@ class StatisticsTest : public ::testing::Test {
     for (int v : a) doc.channelA.samples.push_back(static_cast<std::uint16_t>(kZero + v));
     for (int v : b) doc.channelB.samples.push_back(static_cast<std::uint16_t>(kZero + v));
     doc.sampleCount = static_cast<std::uint32_t>(a.size());
-    doc.channelMask = mask;
+    doc.channelMask = static_cast<panel::ChannelMask>(mask);
   }
 
   panel::Instrument instrument;
@@ -159,7 +159,7 @@ TEST_F(StatisticsTest, EightBitRecordUsesItsOwnScale) {
   doc.zeroLevelA = doc.zeroLevelB = 128;
   doc.channelA.samples = {255, 0, 128};
   doc.sampleCount = 3;
-  doc.channelMask = 1;
+  doc.channelMask = panel::ChannelMask::A;
   doc.ComputeStatistics(kScopeBoth);
   EXPECT_FLOAT_EQ(doc.statistics.maxA, 127 * 2.0f / 256);
   EXPECT_FLOAT_EQ(doc.statistics.minA, -1.0f);

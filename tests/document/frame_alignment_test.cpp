@@ -31,7 +31,7 @@ class FrameAlignmentTest : public ::testing::Test {
 
 TEST_F(FrameAlignmentTest, AdoptingARecordTakesItsBuffersWithoutCopying) {
   WavRecord r;
-  r.channelMask = 3;
+  r.channelMask = panel::ChannelMask::AB;
   r.sampleCount = 3;
   r.channelA.samples = {1, 2, 3};
   r.channelB.samples = {4, 5, 6};
@@ -51,7 +51,7 @@ TEST_F(FrameAlignmentTest, AdoptingARecordTakesItsBuffersWithoutCopying) {
   const WavRecord copy = doc.Record();
   EXPECT_EQ(copy.channelB.samples, (std::vector<std::uint16_t>{4, 5, 6}));
   EXPECT_EQ(copy.notes, "from file");
-  EXPECT_EQ(copy.channelMask, 3);
+  EXPECT_EQ(copy.channelMask, panel::ChannelMask::AB);
 }
 
 TEST_F(FrameAlignmentTest, ListsFollowTheRecord) {
@@ -70,12 +70,12 @@ TEST_F(FrameAlignmentTest, ListsFollowTheRecord) {
       {3, 1, true, 16, 1, 44100, 5},
   };
   for (const Case& c : cases) {
-    doc.channelMask = c.mask;
+    doc.channelMask = static_cast<panel::ChannelMask>(c.mask);
     doc.channelA.bits = c.bits;
     doc.waveHeader.format.samplesPerSec = c.rate;
     doc.sampleCount = 12345;
 
-    AlignFrameWithRecord(doc, toolbars, instrument.sampling, ui);
+    AlignFrameWithRecord(doc, toolbars, instrument.panel, instrument.sampling, ui);
 
     EXPECT_EQ(toolbars.Control(ids::kRecordLength).text, "12345");
     EXPECT_EQ(toolbars.Control(ids::kSamplingChannels).selection, c.channelsEntry);
@@ -94,12 +94,12 @@ TEST_F(FrameAlignmentTest, ValuesWithoutAnEntryWarnAndKeepTheSelection) {
   const int resolution = before(ids::kSamplingResolution);
   const int frequency = before(ids::kSamplingFrequency);
   const panel::SamplingParameters sampling = instrument.sampling;
-  doc.channelMask = 0;
+  doc.channelMask = static_cast<panel::ChannelMask>(0);
   doc.channelA.bits = 12;
   doc.waveHeader.format.samplesPerSec = 12345;
   doc.sampleCount = 7;
 
-  AlignFrameWithRecord(doc, toolbars, instrument.sampling, ui);
+  AlignFrameWithRecord(doc, toolbars, instrument.panel, instrument.sampling, ui);
 
   EXPECT_EQ(ui.messages,
             (std::vector<std::string>{kTypeNotRecognizedMessage, kResolutionNotRecognizedMessage,
@@ -123,7 +123,7 @@ TEST_F(FrameAlignmentTest, ForeignFileOpensIntoTheDocumentAndToolbar) {
   WavReadResult read = ReadWavDocument(file);
   ASSERT_TRUE(read.record) << read.error.value_or("");
   doc.AdoptRecord(std::move(*read.record));
-  AlignFrameWithRecord(doc, toolbars, instrument.sampling, ui);
+  AlignFrameWithRecord(doc, toolbars, instrument.panel, instrument.sampling, ui);
   doc.ComputeStatistics(kScopeBoth);
 
   EXPECT_TRUE(ui.messages.empty());

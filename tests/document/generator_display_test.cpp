@@ -7,6 +7,7 @@
 
 #include "document/fake_document_host.h"
 #include "panel/control_ids.h"
+#include "panel/toolbar_parameters.h"
 
 namespace quillon::document {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(GeneratorDisplay, TheSamplingToolbarTakesTheGeneratorsFormatAndOneSecondO
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
     toolbars.Select(ids::kTriggerMode, 1);
-    instrument.trigger.mode = 1;
+    instrument.trigger.mode = panel::TriggerMode::Repeat;
     SelectGeneratorSampling(toolbars, instrument, c.format);
     const panel::ValueTables& t = instrument.panel.tables;
     EXPECT_EQ(toolbars.Control(ids::kSamplingFrequency).selection, c.rateIndex);
@@ -54,7 +55,7 @@ TEST_F(GeneratorDisplay, TheSamplingToolbarTakesTheGeneratorsFormatAndOneSecondO
     EXPECT_EQ(std::to_string(t[TableId::RecordLength].current), c.points);
     EXPECT_EQ(toolbars.SelectedText(ids::kTriggerMode), "None");
     EXPECT_EQ(t[TableId::TriggerMode].current, 0);
-    EXPECT_EQ(instrument.trigger.mode, 0);
+    EXPECT_EQ(instrument.trigger.mode, panel::TriggerMode::None);
   }
 }
 
@@ -63,10 +64,10 @@ TEST_F(GeneratorDisplay, TheDocumentDescribesTheGeneratedRecordAtTheOutputsFullS
   instrument.calibration.outputMax8 = 500.0f;
   const platform::PcmFormat format = platform::MakePcmFormat(2, 11025, 8);
   SelectGeneratorSampling(toolbars, instrument, format);
-  DescribeGeneratedRecord(doc, toolbars, format);
+  doc.DescribeGeneratedRecord(format, panel::TypedRecordLength(toolbars));
 
   EXPECT_EQ(doc.waveHeader.format, format);
-  EXPECT_EQ(doc.channelMask, 3);
+  EXPECT_EQ(doc.channelMask, panel::ChannelMask::AB);
   EXPECT_EQ(doc.intervalMantissa, 9070);
   EXPECT_EQ(doc.intervalCode, 4);
   for (const ChannelScale* c : {&doc.channelA, &doc.channelB}) {

@@ -8,6 +8,7 @@
 #include "panel/control_ids.h"
 #include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
+#include "panel/toolbar_parameters.h"
 #include "platform/sim/scripted_ui.h"
 
 namespace quillon::document {
@@ -25,7 +26,7 @@ class LumetraDocTest : public ::testing::Test {
 TEST_F(LumetraDocTest, NewDocumentTakesTheDefaultPanelAndHoldsNoRecord) {
   CLumetraDoc doc(instrument, host);  // 44100 Hz, channel A, 16 bits, 10 ms
 
-  EXPECT_EQ(doc.channelMask, 1);
+  EXPECT_EQ(doc.channelMask, panel::ChannelMask::A);
   EXPECT_EQ(doc.intervalMantissa, 22675);
   EXPECT_EQ(doc.intervalCode, 3);
   EXPECT_EQ(doc.sampleCount, 0u);
@@ -65,7 +66,7 @@ TEST_F(LumetraDocTest, ConstructionUsesTheCalibrationOfTheChosenResolution) {
 
   CLumetraDoc doc(instrument, host);
 
-  EXPECT_EQ(doc.channelMask, 3);
+  EXPECT_EQ(doc.channelMask, panel::ChannelMask::AB);
   EXPECT_EQ(doc.intervalMantissa, 9070);
   EXPECT_EQ(doc.intervalCode, 4);
   for (const ChannelScale* c : {&doc.channelA, &doc.channelB}) {
@@ -96,12 +97,12 @@ TEST_F(ApplySamplingTest, ResizesBothBuffersAndEmptiesTheRecord) {
   doc.sampleCount = 1;  // as if a record had arrived
   toolbars.SetText(ids::kRecordLength, "1000");
 
-  doc.ApplySamplingParameters(toolbars);
+  doc.ApplySamplingParameters(panel::SamplingFromToolbars(toolbars, instrument.panel));
 
   EXPECT_EQ(doc.sampleCount, 0u);
   EXPECT_EQ(doc.channelA.samples.size(), 1000u);
   EXPECT_EQ(doc.channelB.samples.size(), 1000u);  // even for channel A only
-  EXPECT_EQ(doc.channelMask, 1);
+  EXPECT_EQ(doc.channelMask, panel::ChannelMask::A);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(instrument.sampling.recordLength, 1000u);
   EXPECT_EQ(host.closeDocumentCalls, 0);
@@ -111,7 +112,7 @@ TEST_F(ApplySamplingTest, RecordDurationFollowsTheTruncatedInterval) {
   CLumetraDoc doc(instrument, host);
   toolbars.SetText(ids::kRecordLength, "441");
 
-  doc.ApplySamplingParameters(toolbars);
+  doc.ApplySamplingParameters(panel::SamplingFromToolbars(toolbars, instrument.panel));
 
   EXPECT_EQ(doc.intervalMantissa, 22675);
   EXPECT_EQ(doc.intervalCode, 3);
@@ -128,9 +129,9 @@ TEST_F(ApplySamplingTest, TakesFrequencyResolutionAndChannelsFromTheToolbar) {
   toolbars.Select(ids::kSamplingChannels, 1);    // "A&B"
   toolbars.SetText(ids::kRecordLength, "200 points");
 
-  doc.ApplySamplingParameters(toolbars);
+  doc.ApplySamplingParameters(panel::SamplingFromToolbars(toolbars, instrument.panel));
 
-  EXPECT_EQ(doc.channelMask, 3);
+  EXPECT_EQ(doc.channelMask, panel::ChannelMask::AB);
   EXPECT_EQ(doc.intervalMantissa, 20833);
   EXPECT_EQ(doc.intervalCode, 3);
   EXPECT_EQ(doc.channelA.bits, 8);
@@ -152,7 +153,7 @@ TEST_F(ApplySamplingTest, TakesFrequencyResolutionAndChannelsFromTheToolbar) {
 
   EXPECT_EQ(instrument.sampling.samplesPerSecond, 48000u);
   EXPECT_EQ(instrument.sampling.resolution, 8);
-  EXPECT_EQ(instrument.sampling.channelsIndex, 1);
+  EXPECT_EQ(instrument.sampling.channels, panel::ChannelsChoice::AB);
   EXPECT_EQ(instrument.sampling.recordLength, 200u);
 }
 
@@ -160,7 +161,7 @@ TEST_F(ApplySamplingTest, RecordLengthOfNothingBecomesOnePoint) {
   CLumetraDoc doc(instrument, host);
   for (const char* text : {"", "0", "-5", "x"}) {
     toolbars.SetText(ids::kRecordLength, text);
-    doc.ApplySamplingParameters(toolbars);
+    doc.ApplySamplingParameters(panel::SamplingFromToolbars(toolbars, instrument.panel));
     EXPECT_EQ(doc.channelA.samples.size(), 1u) << text;
     EXPECT_EQ(instrument.sampling.recordLength, 1u) << text;
   }

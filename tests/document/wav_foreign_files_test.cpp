@@ -81,7 +81,7 @@ TEST_F(ForeignWavTest, SoxStereoAt44100LoadsAtPlusMinusOneVoltOnBothChannels) {
   const WavReadResult read = ReadWavDocumentFile(SoxStereo());
   ASSERT_TRUE(read.record) << read.error.value_or("");
   const WavRecord& r = *read.record;
-  EXPECT_EQ(r.channelMask, 3);
+  EXPECT_EQ(r.channelMask, panel::ChannelMask::AB);
   for (const ChannelScale* c : {&r.channelA, &r.channelB}) {
     EXPECT_EQ(c->bits, 16);
     EXPECT_EQ(c->fullScaleMax, 1);
@@ -107,7 +107,7 @@ TEST_F(ForeignWavTest, SoxEightBitMonoOfOddLengthLoadsEverySample) {
 
   const WavReadResult read = ReadWavDocumentFile(wav);
   ASSERT_TRUE(read.record) << read.error.value_or("");
-  EXPECT_EQ(read.record->channelMask, 1);
+  EXPECT_EQ(read.record->channelMask, panel::ChannelMask::A);
   EXPECT_EQ(read.record->zeroLevelA, 128);
   EXPECT_EQ(read.record->channelA.samples, std::vector<std::uint16_t>(raw.begin(), raw.end()));
 }
@@ -137,7 +137,7 @@ TEST_F(ForeignWavTest, FfmpegCommentBecomesTheNotes) {
   const WavReadResult read = ReadWavDocumentFile(wav);
   ASSERT_TRUE(read.record) << read.error.value_or("");
   EXPECT_EQ(read.record->notes, "hello");
-  EXPECT_EQ(read.record->channelMask, 3);
+  EXPECT_EQ(read.record->channelMask, panel::ChannelMask::AB);
   ExpectStereoValues(*read.record);
 }
 
@@ -203,7 +203,7 @@ TEST_F(ForeignWavTest, FormatsBeyondOursAreRefusedWithTheirMessages) {
 TEST_F(ForeignWavTest, SoxReadsBackWhatWeWrite) {
   Need("sox");
   WavRecord stereo;
-  stereo.channelMask = 3;
+  stereo.channelMask = panel::ChannelMask::AB;
   stereo.sampleCount = 1001;
   stereo.waveHeader.format = {1, 2, 44100, 176400, 4, 16, 0};
   const std::vector<std::int16_t> values = StereoValues(1001);
@@ -214,7 +214,7 @@ TEST_F(ForeignWavTest, SoxReadsBackWhatWeWrite) {
   stereo.notes = "odd notes";
 
   WavRecord mono;
-  mono.channelMask = 1;
+  mono.channelMask = panel::ChannelMask::A;
   mono.sampleCount = 999;
   mono.waveHeader.format = {1, 1, 8000, 8000, 1, 8, 0};
   Bytes monoPcm;

@@ -25,7 +25,7 @@ WaveFormat Pcm(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
 // Two channels of 16 bits at 44100 Hz, ±1 V and ±25 V, notes of odd length.
 WavRecord StereoWithNotes() {
   WavRecord r;
-  r.channelMask = 3;
+  r.channelMask = panel::ChannelMask::AB;
   r.intervalMantissa = 22675;
   r.intervalCode = 3;
   r.sampleCount = 2;
@@ -56,7 +56,7 @@ const Bytes kStereoWithNotesFile = {
 // One channel of 8 bits at 8000 Hz, an odd number of samples, no notes.
 WavRecord MonoOddNoNotes() {
   WavRecord r;
-  r.channelMask = 1;
+  r.channelMask = panel::ChannelMask::A;
   r.intervalMantissa = 12500;
   r.intervalCode = 4;
   r.sampleCount = 3;
@@ -121,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
 // shows those samples with A's zero level.
 TEST(WavLayout, ChannelBOnlyRecordReadsBackWithBShowingTheFileChannel) {
   WavRecord r = MonoOddNoNotes();
-  r.channelMask = 2;
+  r.channelMask = panel::ChannelMask::B;
   r.channelB = Scale(8, 300, -300, 10, {128, 255, 0});
 
   const Bytes file = EncodeWavDocument(r);
   const WavReadResult read = ReadWavDocument(file);
   ASSERT_TRUE(read.record);
   EXPECT_EQ(file[68], 2);  // the IBIN mask: 44 + 3 samples + pad + LIST, INFO and IBIN headers
-  EXPECT_EQ(read.record->channelMask, 2);
+  EXPECT_EQ(read.record->channelMask, panel::ChannelMask::B);
   EXPECT_EQ(read.record->channelB.samples, (std::vector<std::uint16_t>{128, 255, 0}));
   EXPECT_EQ(read.record->channelB.fullScaleMax, 300);
   EXPECT_EQ(read.record->channelB.fullScaleMin, -300);

@@ -214,7 +214,7 @@ TEST(WavReader, ForeignFileTakesPlusMinusOneVoltAndItsOwnLayout) {
   const WavReadResult read = ReadWavDocument(file);
   ASSERT_TRUE(read.record) << read.error.value_or("");
   const WavRecord& r = *read.record;
-  EXPECT_EQ(r.channelMask, 3);
+  EXPECT_EQ(r.channelMask, panel::ChannelMask::AB);
   EXPECT_EQ(r.sampleCount, 2u);
   EXPECT_EQ(r.channelA.samples, (std::vector<std::uint16_t>{32769, 32767}));
   EXPECT_EQ(r.channelB.samples, (std::vector<std::uint16_t>{0, 65535}));
@@ -253,7 +253,7 @@ TEST(WavReader, OneChannelLeavesBSilentAtZeroScale) {
   const WavReadResult read = ReadWavDocument(MonoFile());
   ASSERT_TRUE(read.record);
   const WavRecord& r = *read.record;
-  EXPECT_EQ(r.channelMask, 1);
+  EXPECT_EQ(r.channelMask, panel::ChannelMask::A);
   EXPECT_EQ(r.channelA.samples, (std::vector<std::uint16_t>{0x80, 0xFF, 0x00}));
   EXPECT_EQ(r.channelB.samples, (std::vector<std::uint16_t>{0, 0, 0}));
   EXPECT_EQ(r.zeroLevelA, 128);

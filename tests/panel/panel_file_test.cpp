@@ -509,7 +509,9 @@ TEST(PanelFile, WildIndexesAreSafeDownstream) {
   EXPECT_EQ(described.at("generator_phase_difference"), "-2147483648");
 
   // And the toolbars, taken back into a panel, write a file again.
-  TakePanelFromFrame(bars, FrameView{panel.tables[TableId::SpectrumTypeTable].current}, panel);
+  TakePanelFromFrame(
+      bars, FrameView{static_cast<SpectrumType>(panel.tables[TableId::SpectrumTypeTable].current)},
+      panel);
   EXPECT_GE(EncodePanelSettings(panel, generator).size(), 148u);
 }
 
@@ -689,7 +691,7 @@ TEST(TakePanelFromFrame, AcrXRangeListFeedsTheCorrelationRange) {
   f.bars.UserSelect(ids::kSpectrumARange, 1);
   f.bars.UserSelect(ids::kSpectrumBRange, 1);
   FrameView view;
-  view.spectrumType = 2;
+  view.spectrumType = static_cast<panel::SpectrumType>(2);
   TakePanelFromFrame(f.bars, view, f.panel);
   const ValueTables& t = f.panel.tables;
   EXPECT_EQ(t[TableId::CorrelationXRange].current, 3);
@@ -734,7 +736,7 @@ TEST(TakePanelFromFrame, OnlyTheTwoShownRangeTablesComeFromTheLists) {
     f.bars.UserSelect(ids::kSpectrumBRange, 1);
     const PanelSettings before = f.panel;
     FrameView view;
-    view.spectrumType = k.type;
+    view.spectrumType = static_cast<SpectrumType>(k.type);
     view.spectrumNormalized = k.normalized;
     TakePanelFromFrame(f.bars, view, f.panel);
     for (TableId id : eight) {
@@ -755,7 +757,7 @@ TEST(TakePanelFromFrame, WithTheSpectrumHiddenTheRangeTablesTypeAndFlagsStay) {
   f.panel.spectrumNormalized = 0;
   const PanelSettings before = f.panel;
   FrameView view;
-  view.spectrumType = 1;
+  view.spectrumType = static_cast<panel::SpectrumType>(1);
   view.spectrumLogX = false;
   view.spectrumDbY = true;
   view.spectrumNormalized = true;
@@ -776,7 +778,7 @@ TEST(TakePanelFromFrame, WithTheSpectrumHiddenTheRangeTablesTypeAndFlagsStay) {
 TEST(TakePanelFromFrame, ShownSpectrumGivesTypeAndAxisFlagsFromTheView) {
   Frame f;
   FrameView view;
-  view.spectrumType = 1;
+  view.spectrumType = static_cast<panel::SpectrumType>(1);
   view.spectrumLogX = true;
   view.spectrumDbY = true;
   view.spectrumNormalized = false;

@@ -137,8 +137,9 @@ TEST(ParameterToolbars, UnknownControlsAreRejected) {
 
 TEST(ParameterToolbars, CreateWithDefaultsFillsTheListsAndDerivedValues) {
   Created c;
-  c.trigger = {.mode = 2, .source = 1, .edge = 1};
-  c.sampling = {.samplesPerSecond = 8000, .resolution = 8, .channelsIndex = 1, .recordLength = 7};
+  c.trigger = {.mode = TriggerMode::Single, .source = TriggerSource::B, .edge = TriggerEdge::Down};
+  c.sampling = {
+      .samplesPerSecond = 8000, .resolution = 8, .channels = ChannelsChoice::AB, .recordLength = 7};
   c.Create();
   const ParameterToolbars& bars = c.bars;
 
@@ -167,12 +168,12 @@ TEST(ParameterToolbars, CreateWithDefaultsFillsTheListsAndDerivedValues) {
   EXPECT_EQ(bars.SelectedText(ids::kSpectrumARange), "1");
   EXPECT_EQ(bars.SelectedText(ids::kFftPoints), "512");
 
-  EXPECT_EQ(c.trigger.mode, 1);
-  EXPECT_EQ(c.trigger.source, 0);
-  EXPECT_EQ(c.trigger.edge, 0);
+  EXPECT_EQ(c.trigger.mode, panel::TriggerMode::Repeat);
+  EXPECT_EQ(c.trigger.source, panel::TriggerSource::A);
+  EXPECT_EQ(c.trigger.edge, panel::TriggerEdge::Up);
   EXPECT_EQ(c.sampling.samplesPerSecond, 44100u);
   EXPECT_EQ(c.sampling.resolution, 16);
-  EXPECT_EQ(c.sampling.channelsIndex, 0);
+  EXPECT_EQ(c.sampling.channels, panel::ChannelsChoice::A);
   EXPECT_EQ(c.sampling.recordLength, 441u);
 }
 
@@ -202,12 +203,12 @@ TEST(ParameterToolbars, CreateFollowsAChangedPanel) {
   EXPECT_EQ(c.bars.Control(ids::kTriggerDelay).text, "-30%");
   EXPECT_EQ(c.bars.Control(ids::kTriggerDelaySpin).upDownPos, -30);
 
-  EXPECT_EQ(c.trigger.mode, 2);
-  EXPECT_EQ(c.trigger.source, 1);
-  EXPECT_EQ(c.trigger.edge, 1);
+  EXPECT_EQ(c.trigger.mode, panel::TriggerMode::Single);
+  EXPECT_EQ(c.trigger.source, panel::TriggerSource::B);
+  EXPECT_EQ(c.trigger.edge, panel::TriggerEdge::Down);
   EXPECT_EQ(c.sampling.samplesPerSecond, 4000u);
   EXPECT_EQ(c.sampling.resolution, 8);
-  EXPECT_EQ(c.sampling.channelsIndex, 1);
+  EXPECT_EQ(c.sampling.channels, panel::ChannelsChoice::AB);
   EXPECT_EQ(c.sampling.recordLength, 1000u);
 }
 
@@ -217,7 +218,7 @@ TEST(ParameterToolbars, SingleChannelForcesTriggerSourceA) {
   c.Create();
   EXPECT_EQ(c.bars.SelectedText(ids::kTriggerSource), "A");
   EXPECT_FALSE(c.bars.Control(ids::kTriggerSource).enabled);
-  EXPECT_EQ(c.trigger.source, 0);
+  EXPECT_EQ(c.trigger.source, panel::TriggerSource::A);
 }
 
 TEST(ParameterToolbars, SpectrumListsFollowTypeAndNormalisation) {

@@ -14,7 +14,7 @@ inline void UseEightBitOneVoltChannels(document::CLumetraDoc& doc) {
   }
   doc.zeroLevelA = 128;
   doc.zeroLevelB = 128;
-  doc.channelMask = 3;
+  doc.channelMask = panel::ChannelMask::AB;
 }
 
 }  // namespace quillon::scope

@@ -27,7 +27,7 @@ class OscilloscopeExportTest : public testing::TempDirTest {
     zeroLevel = channel.ZeroLevel();
   }
   void SetRecord(int mask, std::uint32_t rate, std::uint32_t count) {
-    doc.channelMask = static_cast<std::uint8_t>(mask);
+    doc.channelMask = static_cast<panel::ChannelMask>(mask);
     doc.waveHeader.format.samplesPerSec = rate;
     doc.sampleCount = count;
   }

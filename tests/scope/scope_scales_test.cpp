@@ -25,7 +25,7 @@ class ScopeScalesTest : public testing::Test {
  protected:
   ScopeScalesTest() {
     toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
-    doc.channelMask = 3;
+    doc.channelMask = panel::ChannelMask::AB;
     for (document::ChannelScale* channel : {&doc.channelA, &doc.channelB}) {
       channel->fullScaleMax = 1000;
       channel->fullScaleMin = -1000;
@@ -175,7 +175,7 @@ TEST_F(ScopeScalesTest, OneChannelDocumentForcesWaveformAndTurnsTheAbsentChannel
   toolbars.Select(ids::kScopeBMultiplier, kMultX2);
   toolbars.Select(ids::kScopeType, kSum);
   ReadScopeScales(context);
-  doc.channelMask = 1;
+  doc.channelMask = panel::ChannelMask::A;
   UpdateScopeControls(context);
 
   EXPECT_EQ(Control(ids::kScopeType).selection, kWaveform);
@@ -190,7 +190,7 @@ TEST_F(ScopeScalesTest, OneChannelDocumentForcesWaveformAndTurnsTheAbsentChannel
   EXPECT_EQ(state.bCode, 0);
 
   // Channel B alone: channel A's lists go Off instead.
-  doc.channelMask = 2;
+  doc.channelMask = panel::ChannelMask::B;
   UpdateScopeControls(context);
   for (int id : {ids::kScopeARange, ids::kScopeAMultiplier}) {
     EXPECT_EQ(Control(id).selection, kOff);
@@ -200,7 +200,7 @@ TEST_F(ScopeScalesTest, OneChannelDocumentForcesWaveformAndTurnsTheAbsentChannel
   EXPECT_TRUE(Control(ids::kScopeBMultiplier).enabled);
 
   // Both channels again: the type list is free.
-  doc.channelMask = 3;
+  doc.channelMask = panel::ChannelMask::AB;
   UpdateScopeControls(context);
   EXPECT_TRUE(Control(ids::kScopeType).enabled);
   EXPECT_TRUE(Control(ids::kScopeARange).enabled);
@@ -271,7 +271,7 @@ TEST_F(ScopeScalesTest, TypeChangeRecomputesTheStatisticsOnlyWhenTheTypeChanges)
 
 TEST_F(ScopeScalesTest, InitialUpdateAfterStartUpFitsTheScalesToTheRecord) {
   instrument.startupPhase = 2;
-  doc.channelMask = 1;
+  doc.channelMask = panel::ChannelMask::A;
   doc.recordDuration = 0.015f;  // needs "20ms"
   toolbars.Select(ids::kScopeXMultiplier, kX10);
   toolbars.Select(ids::kScopeBRange, kPlusMinus1V);

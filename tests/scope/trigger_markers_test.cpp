@@ -23,7 +23,7 @@ std::vector<std::vector<Point>> Segments(const RecordingCanvas& canvas) {
 class TriggerMarkersTest : public testing::Test {
  protected:
   TriggerMarkersTest() {
-    instrument.trigger.mode = 1;
+    instrument.trigger.mode = panel::TriggerMode::Repeat;
     instrument.trigger.levelCounts = 161;
     instrument.trigger.levelMarkerShown = true;
     instrument.sampling.resolution = 8;
@@ -47,7 +47,7 @@ TEST_F(TriggerMarkersTest, RisingAndFallingArrowsPointFromTheLevelAtTheLeftEdge)
                                                            {{40, 92}, {43, 98}}}));
   for (const auto& line : up.lines) EXPECT_EQ(line.colour, instrument.display.channelAColor);
 
-  instrument.trigger.edge = 1;
+  instrument.trigger.edge = panel::TriggerEdge::Down;
   EXPECT_EQ(Segments(Draw()), (std::vector<std::vector<Point>>{{{43, 104}, {37, 104}},
                                                                {{40, 104}, {40, 116}},
                                                                {{43, 110}, {40, 116}},
@@ -56,7 +56,7 @@ TEST_F(TriggerMarkersTest, RisingAndFallingArrowsPointFromTheLevelAtTheLeftEdge)
 
 TEST_F(TriggerMarkersTest, SourceBPutsTheArrowOnChannelBsScale) {
   state.bCode = test::kPlusMinus500mV;  // 257.8 mV is 51.6 rows up on ±500 mV
-  instrument.trigger.source = 1;
+  instrument.trigger.source = panel::TriggerSource::B;
   RecordingCanvas canvas = Draw();
   ASSERT_FALSE(canvas.lines.empty());
   EXPECT_EQ(canvas.lines[0].points[0], (Point{37, 78}));
@@ -68,20 +68,21 @@ TEST_F(TriggerMarkersTest, SourceBPutsTheArrowOnChannelBsScale) {
 
 TEST_F(TriggerMarkersTest, NothingWithoutTriggeringATypedLevelOrTheWaveformType) {
   struct Case {
-    int mode;
+    panel::TriggerMode mode;
     bool typed;
     int type;
   };
-  for (const Case& c : std::vector<Case>{{0, true, kWaveform},
-                                         {1, false, kWaveform},
-                                         {2, true, kSum},
-                                         {1, true, kDifference},
-                                         {1, true, kLissajous}}) {
+  using enum panel::TriggerMode;
+  for (const Case& c : std::vector<Case>{{None, true, kWaveform},
+                                         {Repeat, false, kWaveform},
+                                         {Single, true, kSum},
+                                         {Repeat, true, kDifference},
+                                         {Repeat, true, kLissajous}}) {
     instrument.trigger.mode = c.mode;
     instrument.trigger.levelMarkerShown = c.typed;
     instrument.trigger.delaySamples = -100;
     state.scopeType = c.type;
-    EXPECT_TRUE(Draw().lines.empty()) << c.mode << c.typed << c.type;
+    EXPECT_TRUE(Draw().lines.empty()) << static_cast<int>(c.mode) << c.typed << c.type;
   }
 }
 

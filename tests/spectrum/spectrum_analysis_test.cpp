@@ -18,7 +18,8 @@ using fixtures::Rough;
 using fixtures::Signal;
 using fixtures::TestRecord;
 
-SpectrumSettings Settings(int type, int points, bool a = true, bool b = false, int window = kRec) {
+SpectrumSettings Settings(SpectrumType type, int points, bool a = true, bool b = false,
+                          int window = kRec) {
   SpectrumSettings s;
   s.type = type;
   s.points = points;
@@ -45,7 +46,9 @@ bool AllFinite(std::span<const float> values) {
 
 TEST(SpectrumAnalysis, ResultLengthFollowsTypeAndPoints) {
   struct Case {
-    int points, type, length;
+    int points;
+    SpectrumType type;
+    int length;
   };
   const Case cases[] = {{128, kAms, 65},      {128, kPhs, 65},      {128, kAcr, 127},
                         {128, kCcr, 127},     {32768, kAms, 16385}, {32768, kPhs, 16385},
@@ -54,7 +57,7 @@ TEST(SpectrumAnalysis, ResultLengthFollowsTypeAndPoints) {
   r.SetAB(Rough(1000, 1), Rough(1000, 2));
   SpectrumAnalysis analysis;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "N " << c.points << ", type " << c.type);
+    SCOPED_TRACE(testing::Message() << "N " << c.points << ", type " << static_cast<int>(c.type));
     EXPECT_EQ(ResultLength(c.type, c.points), c.length);
     ASSERT_EQ(analysis.Compute(r.doc, Settings(c.type, c.points)), ComputeResult::Ok);
     EXPECT_EQ(analysis.ResultLength(), c.length);
@@ -121,8 +124,9 @@ TEST(SpectrumAnalysis, RefusesSettingsOutsideTheChoices) {
   SpectrumAnalysis analysis;
   ASSERT_EQ(analysis.Compute(r.doc, Settings(kAms, 128)), ComputeResult::Ok);
   for (const SpectrumSettings& s :
-       {Settings(kAms, 64), Settings(kAms, 65536), Settings(kAms, 384), Settings(4, 128),
-        Settings(-1, 128), Settings(kAms, 128, true, false, 5)}) {
+       {Settings(kAms, 64), Settings(kAms, 65536), Settings(kAms, 384),
+        Settings(static_cast<SpectrumType>(4), 128), Settings(static_cast<SpectrumType>(-1), 128),
+        Settings(kAms, 128, true, false, 5)}) {
     EXPECT_EQ(analysis.Compute(r.doc, s), ComputeResult::BadSettings);
     EXPECT_EQ(analysis.Settings(), Settings(kAms, 128));
     EXPECT_TRUE(analysis.HasResultA());
@@ -136,7 +140,8 @@ TEST(SpectrumAnalysis, RefusesSettingsOutsideTheChoices) {
 TEST(SpectrumAnalysis, BlockWithoutEnergyReadsZero) {
   struct Case {
     const char* name;
-    int type, window, count;
+    SpectrumType type;
+    int window, count;
     bool silentA, silentB;
   };
   const Case cases[] = {
@@ -170,9 +175,10 @@ TEST(SpectrumAnalysis, BlockWithoutEnergyReadsZero) {
 // 0 bits, a scale without extent. Nothing reads past a buffer (the
 // sanitizer build watches) and nothing divides by zero.
 TEST(SpectrumAnalysis, DamagedRecordsStayWithinTheirBuffers) {
-  for (int type = kAms; type <= kCcr; ++type) {
+  for (const SpectrumType type : {kAms, kPhs, kAcr, kCcr}) {
     for (int damage = 0; damage < 3; ++damage) {
-      SCOPED_TRACE(testing::Message() << "type " << type << ", damage " << damage);
+      SCOPED_TRACE(testing::Message()
+                   << "type " << static_cast<int>(type) << ", damage " << damage);
       TestRecord r;
       r.SetAB(Rough(300, 1), Rough(200, 2));
       if (damage == 0) r.doc.sampleCount = 100000;

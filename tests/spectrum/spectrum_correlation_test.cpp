@@ -17,7 +17,7 @@ using fixtures::Rough;
 using fixtures::Signal;
 using fixtures::TestRecord;
 
-SpectrumSettings Correlation(int type, int points, bool channelB = false) {
+SpectrumSettings Correlation(SpectrumType type, int points, bool channelB = false) {
   SpectrumSettings s;
   s.type = type;
   s.points = points;

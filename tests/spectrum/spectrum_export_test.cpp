@@ -17,7 +17,7 @@ namespace {
 using fixtures::Rough;
 using fixtures::TestRecord;
 
-SpectrumSettings Settings(int type, int points, bool a, bool b) {
+SpectrumSettings Settings(SpectrumType type, int points, bool a, bool b) {
   SpectrumSettings s;
   s.type = type;
   s.points = points;
@@ -85,7 +85,7 @@ TEST(SpectrumExport, AcrAt128PointsHas127LagsCentredOnZero) {
 TEST(SpectrumExport, ColumnsFollowTheChannelsOfTheRecord) {
   struct Case {
     std::uint8_t mask;
-    int type;
+    SpectrumType type;
     const char* title;
     const char* columns;
     const char* row;  // the printf format of a data line

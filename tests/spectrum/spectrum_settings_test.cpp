@@ -22,7 +22,7 @@ TEST(AnalysisSettings, RangesChooseTheChannelsAndOnlyAmsTakesAWindow) {
       {kCcr, 0xC001, 0xC001, true, false},  // the cross-correlation lives on A
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(static_cast<int>(c.type));
     SpectrumViewSettings view;
     view.type = c.type;
     view.aCode = c.a;
@@ -41,9 +41,9 @@ TEST(AnalysisSettings, RangesChooseTheChannelsAndOnlyAmsTakesAWindow) {
 
 TEST(SettingsForNewDocument, ChannelsTheRecordHoldsAreOn) {
   struct Case {
-    int type;
+    SpectrumType type;
     std::uint8_t mask;
-    int wantType;
+    SpectrumType wantType;
     bool a, b;
   };
   const Case cases[] = {
@@ -58,8 +58,10 @@ TEST(SettingsForNewDocument, ChannelsTheRecordHoldsAreOn) {
       {kCcr, 2, kAms, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "type " << c.type << ", mask " << int(c.mask));
-    const SpectrumSettings s = SettingsForNewDocument(c.type, c.mask, 1024, kHan, false);
+    SCOPED_TRACE(testing::Message()
+                 << "type " << static_cast<int>(c.type) << ", mask " << int(c.mask));
+    const SpectrumSettings s =
+        SettingsForNewDocument(c.type, static_cast<panel::ChannelMask>(c.mask), 1024, kHan, false);
     EXPECT_EQ(s.type, c.wantType);
     EXPECT_EQ(s.channelAOn, c.a);
     EXPECT_EQ(s.channelBOn, c.b);

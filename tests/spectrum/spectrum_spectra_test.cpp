@@ -17,7 +17,7 @@ using fixtures::kVoltsPerCount;
 using fixtures::Signal;
 using fixtures::TestRecord;
 
-SpectrumSettings Spectrum(int type, int points, int window = kRec, bool removeDc = false) {
+SpectrumSettings Spectrum(SpectrumType type, int points, int window = kRec, bool removeDc = false) {
   SpectrumSettings s;
   s.type = type;
   s.points = points;

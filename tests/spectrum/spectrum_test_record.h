@@ -77,7 +77,7 @@ class TestRecord {
   void Set(std::uint8_t mask, std::size_t count, Channels volts) {
     Fill(doc.channelA, doc.zeroLevelA, volts.a);
     Fill(doc.channelB, doc.zeroLevelB, volts.b);
-    doc.channelMask = mask;
+    doc.channelMask = static_cast<panel::ChannelMask>(mask);
     doc.sampleCount = static_cast<std::uint32_t>(count);
     doc.ComputeStatistics(document::kScopeBoth);
   }
