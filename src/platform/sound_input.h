@@ -14,7 +14,11 @@
 //   input.Close();                     // → OnClosed
 //
 // Every call is safe from any thread (the capture engine re-queues buffers
-// from its own thread) and returns at once.
+// from its own thread) and returns at once. Every call but Open returns
+// InvalidHandle when the device is not open. A buffer is queued from a
+// successful Add until the device hands it back; the device knows it by
+// kBufferInQueue, so the caller leaves the flags alone meanwhile. Every
+// device keeps these rules through SoundBufferRules.
 #include "platform/pcm_format.h"
 #include "platform/sound_buffer.h"
 #include "platform/sound_result.h"
@@ -42,14 +46,17 @@ class SoundInput {
   virtual ~SoundInput() = default;
 
   // Opens the device for format; nothing is recorded before Start. Results:
-  // NoDriver (no device or server), BadDeviceId, Allocated (busy), BadFormat
-  // (the device refuses the format), NoMem.
+  // NoDriver (no device or server), BadDeviceId, Allocated (busy, or open
+  // already), BadFormat (the device refuses the format), NoMem.
   virtual SoundResult Open(const PcmFormat& format, SoundInputEvents& events) = 0;
-  // Sets kBufferPrepared. InvalidHandle when not open.
+  // Sets kBufferPrepared.
   virtual SoundResult Prepare(SoundBuffer& buffer) = 0;
   // Clears kBufferPrepared. StillPlaying while the buffer is queued.
   virtual SoundResult Unprepare(SoundBuffer& buffer) = 0;
-  // Queues the buffer behind those added before. Unprepared when not prepared.
+  // Queues the buffer behind those added before: sets kBufferInQueue,
+  // clears kBufferDone and the gap flags, bytesRecorded becomes 0.
+  // Unprepared when not prepared, StillPlaying when queued already,
+  // InvalidParam when it has no data or no room for one frame.
   virtual SoundResult Add(SoundBuffer& buffer) = 0;
   // Starts recording into the queued buffers.
   virtual SoundResult Start() = 0;

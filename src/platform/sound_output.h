@@ -11,7 +11,11 @@
 //   output.Reset();                      // stops; unfinished buffers → OnDone
 //   output.Unprepare(b); output.Close();
 //
-// Every call is safe from any thread and returns at once.
+// Every call is safe from any thread and returns at once. Every call but
+// Open returns InvalidHandle when the device is not open. A buffer is queued
+// from a successful Write until the device hands it back; the device knows
+// it by kBufferInQueue, so the caller leaves the flags alone meanwhile.
+// Every device keeps these rules through SoundBufferRules.
 #include <cstdint>
 
 #include "platform/pcm_format.h"
@@ -36,12 +40,15 @@ class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
 
-  // Results: NoDriver, BadDeviceId, Allocated, BadFormat, NoMem, Sync.
+  // Results: NoDriver, BadDeviceId, Allocated (busy, or open already),
+  // BadFormat, NoMem, Sync.
   virtual SoundResult Open(const PcmFormat& format, SoundOutputEvents& events) = 0;
-  // Sets kBufferPrepared. InvalidHandle when not open.
+  // Sets kBufferPrepared.
   virtual SoundResult Prepare(SoundBuffer& buffer) = 0;
-  // Queues the buffer behind those written before; playing starts at once.
-  // Unprepared when not prepared.
+  // Queues the buffer behind those written before (sets kBufferInQueue,
+  // clears kBufferDone); playing starts at once. Unprepared when not
+  // prepared, StillPlaying when queued already, InvalidParam when it has a
+  // length but no data (an empty buffer plays nothing and comes back).
   virtual SoundResult Write(SoundBuffer& buffer) = 0;
   // Clears kBufferPrepared. StillPlaying while the buffer is queued.
   virtual SoundResult Unprepare(SoundBuffer& buffer) = 0;

@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "platform/pcm_format.h"
-#include "sound_event_log.h"
 #include "support/pulse_server.h"
+#include "support/sound_event_log.h"
 
 namespace quillon::platform::audio {
 namespace {
+
+using quillon::testing::InputLog;
+using quillon::testing::OutputLog;
+using quillon::testing::Returned;
 
 constexpr std::uint32_t kLoopFlags = kBufferBeginLoop | kBufferEndLoop;
 

@@ -14,12 +14,6 @@ class BufferQueue {
   bool Empty() const { return head_ == items_.size(); }
   std::size_t Size() const { return items_.size() - head_; }
   SoundBuffer& Front() const { return *items_[head_]; }
-  bool Contains(const SoundBuffer& buffer) const {
-    for (std::size_t i = head_; i < items_.size(); ++i) {
-      if (items_[i] == &buffer) return true;
-    }
-    return false;
-  }
 
   // May allocate: not from the audio callback unless Reserve made room.
   void Push(SoundBuffer& buffer) {

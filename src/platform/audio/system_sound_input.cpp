@@ -15,7 +15,7 @@ unsigned CallbackFrames(const PcmFormat& format) {
 
 void MarkDone(SoundBuffer& buffer, std::uint32_t bytes) {
   buffer.bytesRecorded = bytes;
-  buffer.flags = (buffer.flags | kBufferDone) & ~kBufferInQueue;
+  SoundBufferRules::MarkDone(buffer);
 }
 
 }  // namespace
@@ -30,12 +30,16 @@ SystemSoundInput::~SystemSoundInput() {
 
 SoundResult SystemSoundInput::Open(const PcmFormat& format, SoundInputEvents& events) {
   std::lock_guard control(control_);
-  if (audio_) return SoundResult::Allocated;
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto r = rules_.CheckOpen(); r != SoundResult::NoError) return r;
+  }
   OpenedStream opened = OpenDefaultStream(api_, StreamDirection::Input, format,
                                           CallbackFrames(format), &Callback, this);
   if (opened.result != SoundResult::NoError) return opened.result;
   {
     std::lock_guard lock(mutex_);
+    rules_.Opened(format);
     events_ = &events;
     format_ = format;
     headFilled_ = 0;
@@ -48,26 +52,17 @@ SoundResult SystemSoundInput::Open(const PcmFormat& format, SoundInputEvents& ev
 
 SoundResult SystemSoundInput::Prepare(SoundBuffer& buffer) {
   std::lock_guard lock(mutex_);
-  if (events_ == nullptr) return SoundResult::InvalidHandle;
-  buffer.flags |= kBufferPrepared;
-  return SoundResult::NoError;
+  return rules_.Prepare(buffer);
 }
 
 SoundResult SystemSoundInput::Unprepare(SoundBuffer& buffer) {
   std::lock_guard lock(mutex_);
-  if (events_ == nullptr) return SoundResult::InvalidHandle;
-  if (queue_.Contains(buffer)) return SoundResult::StillPlaying;
-  buffer.flags &= ~kBufferPrepared;
-  return SoundResult::NoError;
+  return rules_.Unprepare(buffer);
 }
 
 SoundResult SystemSoundInput::Add(SoundBuffer& buffer) {
   std::lock_guard lock(mutex_);
-  if (events_ == nullptr) return SoundResult::InvalidHandle;
-  if ((buffer.flags & kBufferPrepared) == 0) return SoundResult::Unprepared;
-  if (queue_.Contains(buffer)) return SoundResult::InvalidParam;
-  buffer.bytesRecorded = 0;
-  buffer.flags = (buffer.flags | kBufferInQueue) & ~(kBufferDone | kBufferGaps);
+  if (const auto r = rules_.Queue(buffer); r != SoundResult::NoError) return r;
   queue_.Push(buffer);
   handback_.Reserve(queue_.Size());
   return SoundResult::NoError;
@@ -75,13 +70,19 @@ SoundResult SystemSoundInput::Add(SoundBuffer& buffer) {
 
 SoundResult SystemSoundInput::Start() {
   std::lock_guard control(control_);
-  if (!audio_) return SoundResult::InvalidHandle;
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto r = rules_.CheckStartOrReset(); r != SoundResult::NoError) return r;
+  }
   return StartStream(*audio_);
 }
 
 SoundResult SystemSoundInput::Reset() {
   std::lock_guard control(control_);
-  if (!audio_) return SoundResult::InvalidHandle;
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto r = rules_.CheckStartOrReset(); r != SoundResult::NoError) return r;
+  }
   // Not under mutex_: stopping waits for a callback that may be waiting for it.
   AbortStream(*audio_);
   {
@@ -102,17 +103,17 @@ SoundResult SystemSoundInput::Reset() {
 
 SoundResult SystemSoundInput::Close() {
   std::lock_guard control(control_);
-  if (!audio_) return SoundResult::InvalidHandle;
   SoundInputEvents* events = nullptr;
   {
     std::lock_guard lock(mutex_);
-    if (!queue_.Empty()) return SoundResult::StillPlaying;
+    if (const auto r = rules_.CheckClose(queue_.Size()); r != SoundResult::NoError) return r;
     events = events_;
   }
   CloseStream(*audio_);
   audio_.reset();
   handback_.DeliverEvent([events] { events->OnClosed(); });
   std::lock_guard lock(mutex_);
+  rules_.Closed();
   events_ = nullptr;
   return SoundResult::NoError;
 }

@@ -14,6 +14,7 @@
 
 #include "platform/audio/buffer_handback.h"
 #include "platform/audio/buffer_queue.h"
+#include "platform/sound_buffer_rules.h"
 #include "platform/sound_input.h"
 
 namespace quillon::platform::audio {
@@ -41,6 +42,7 @@ class SystemSoundInput : public SoundInput {
   std::mutex control_;  // serialises the calls that drive the stream
   std::unique_ptr<RtAudio> audio_;
   mutable std::mutex mutex_;  // everything below
+  SoundBufferRules rules_{SoundDirection::Input};
   SoundInputEvents* events_ = nullptr;
   PcmFormat format_;
   BufferQueue queue_;

@@ -35,9 +35,9 @@ SystemSoundOutput::~SystemSoundOutput() {
 
 SoundResult SystemSoundOutput::Open(const PcmFormat& format, SoundOutputEvents& events) {
   std::lock_guard control(control_);
-  if (audio_) return SoundResult::Allocated;
   {
     std::lock_guard lock(mutex_);
+    if (const auto r = rules_.CheckOpen(); r != SoundResult::NoError) return r;
     format_ = format;  // before the callback can run
     readPosition_ = 0;
     headPlays_ = 0;
@@ -52,6 +52,7 @@ SoundResult SystemSoundOutput::Open(const PcmFormat& format, SoundOutputEvents& 
     return started;
   }
   std::lock_guard lock(mutex_);
+  rules_.Opened(format);
   events_ = &events;
   audio_ = std::move(opened.audio);
   return SoundResult::NoError;
@@ -59,17 +60,12 @@ SoundResult SystemSoundOutput::Open(const PcmFormat& format, SoundOutputEvents& 
 
 SoundResult SystemSoundOutput::Prepare(SoundBuffer& buffer) {
   std::lock_guard lock(mutex_);
-  if (events_ == nullptr) return SoundResult::InvalidHandle;
-  buffer.flags |= kBufferPrepared;
-  return SoundResult::NoError;
+  return rules_.Prepare(buffer);
 }
 
 SoundResult SystemSoundOutput::Write(SoundBuffer& buffer) {
   std::lock_guard lock(mutex_);
-  if (events_ == nullptr) return SoundResult::InvalidHandle;
-  if ((buffer.flags & kBufferPrepared) == 0) return SoundResult::Unprepared;
-  if (queue_.Contains(buffer)) return SoundResult::InvalidParam;
-  buffer.flags = (buffer.flags | kBufferInQueue) & ~kBufferDone;
+  if (const auto r = rules_.Queue(buffer); r != SoundResult::NoError) return r;
   queue_.Push(buffer);
   handback_.Reserve(queue_.Size());
   return SoundResult::NoError;
@@ -77,16 +73,13 @@ SoundResult SystemSoundOutput::Write(SoundBuffer& buffer) {
 
 SoundResult SystemSoundOutput::Unprepare(SoundBuffer& buffer) {
   std::lock_guard lock(mutex_);
-  if (events_ == nullptr) return SoundResult::InvalidHandle;
-  if (queue_.Contains(buffer)) return SoundResult::StillPlaying;
-  buffer.flags &= ~kBufferPrepared;
-  return SoundResult::NoError;
+  return rules_.Unprepare(buffer);
 }
 
 SoundResult SystemSoundOutput::Reset() {
   {
     std::lock_guard lock(mutex_);
-    if (events_ == nullptr) return SoundResult::InvalidHandle;
+    if (const auto r = rules_.CheckStartOrReset(); r != SoundResult::NoError) return r;
     // The stream keeps running: with the queue empty it plays silence, and
     // the callback can no longer reach the buffers handed back here.
     while (!queue_.Empty()) Finish(queue_.Front());
@@ -99,13 +92,13 @@ SoundResult SystemSoundOutput::Close() {
   std::lock_guard control(control_);
   {
     std::lock_guard lock(mutex_);
-    if (events_ == nullptr) return SoundResult::InvalidHandle;
-    if (!queue_.Empty()) return SoundResult::StillPlaying;
+    if (const auto r = rules_.CheckClose(queue_.Size()); r != SoundResult::NoError) return r;
   }
   CloseStream(*audio_);
   audio_.reset();
   handback_.DeliverPending();
   std::lock_guard lock(mutex_);
+  rules_.Closed();
   events_ = nullptr;
   return SoundResult::NoError;
 }
@@ -144,7 +137,7 @@ void SystemSoundOutput::Finish(SoundBuffer& buffer) {
   queue_.Pop();
   readPosition_ = 0;
   headPlays_ = 0;
-  buffer.flags = (buffer.flags | kBufferDone) & ~kBufferInQueue;
+  SoundBufferRules::MarkDone(buffer);
   handback_.Push(buffer);
 }
 

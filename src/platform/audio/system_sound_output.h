@@ -15,6 +15,7 @@
 
 #include "platform/audio/buffer_handback.h"
 #include "platform/audio/buffer_queue.h"
+#include "platform/sound_buffer_rules.h"
 #include "platform/sound_output.h"
 
 namespace quillon::platform::audio {
@@ -44,6 +45,7 @@ class SystemSoundOutput : public SoundOutput {
   std::mutex control_;  // serialises the calls that drive the stream
   std::unique_ptr<RtAudio> audio_;
   mutable std::mutex mutex_;  // everything below
+  SoundBufferRules rules_{SoundDirection::Output};
   SoundOutputEvents* events_ = nullptr;
   PcmFormat format_;
   BufferQueue queue_;

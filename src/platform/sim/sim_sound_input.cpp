@@ -7,6 +7,7 @@
 #include "platform/sim/device_clock.h"
 #include "platform/sim/event_queue.h"
 #include "platform/sim/sim_format.h"
+#include "platform/sound_buffer_rules.h"
 
 namespace quillon::platform::sim {
 
@@ -24,7 +25,7 @@ struct SimSoundInput::Impl {
   DeviceClock clock;
 
   mutable std::mutex mutex;
-  bool open = false;
+  SoundBufferRules rules{SoundDirection::Input};
   bool started = false;
   PcmFormat format;
   SoundInputEvents* receiver = nullptr;
@@ -68,7 +69,7 @@ void SimSoundInput::Impl::Tick() {
         b.bytesRecorded += take * format.blockAlign;
         captured += take;
         if (b.bytesRecorded + format.blockAlign > b.length) {
-          b.flags = (b.flags | kBufferDone) & ~kBufferInQueue;
+          SoundBufferRules::MarkDone(b);
           queue.pop_front();
           events.Push([r = receiver, &b] { r->OnData(b); });
           filled = true;
@@ -83,7 +84,7 @@ void SimSoundInput::Impl::Tick() {
 
 void SimSoundInput::Impl::HandBackQueued() {
   for (SoundBuffer* b : queue) {
-    b->flags = (b->flags | kBufferDone) & ~kBufferInQueue;
+    SoundBufferRules::MarkDone(*b);
     events.Push([r = receiver, b] { r->OnData(*b); });
   }
   queue.clear();
@@ -98,9 +99,9 @@ SoundResult SimSoundInput::Open(const PcmFormat& format, SoundInputEvents& event
   if (const auto r = impl_->failures.Check(SoundStep::Open); r != SoundResult::NoError) return r;
   {
     std::lock_guard lock(impl_->mutex);
-    if (impl_->open) return SoundResult::Allocated;
+    if (const auto r = impl_->rules.CheckOpen(); r != SoundResult::NoError) return r;
     if (!IsPlayableFormat(format)) return SoundResult::BadFormat;
-    impl_->open = true;
+    impl_->rules.Opened(format);
     impl_->started = false;
     impl_->format = format;
     impl_->receiver = &events;
@@ -114,9 +115,7 @@ SoundResult SimSoundInput::Open(const PcmFormat& format, SoundInputEvents& event
 SoundResult SimSoundInput::Prepare(SoundBuffer& buffer) {
   if (const auto r = impl_->failures.Check(SoundStep::Prepare); r != SoundResult::NoError) return r;
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->open) return SoundResult::InvalidHandle;
-  buffer.flags |= kBufferPrepared;
-  return SoundResult::NoError;
+  return impl_->rules.Prepare(buffer);
 }
 
 SoundResult SimSoundInput::Unprepare(SoundBuffer& buffer) {
@@ -124,23 +123,13 @@ SoundResult SimSoundInput::Unprepare(SoundBuffer& buffer) {
     return r;
   }
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->open) return SoundResult::InvalidHandle;
-  if ((buffer.flags & kBufferInQueue) != 0) return SoundResult::StillPlaying;
-  buffer.flags &= ~kBufferPrepared;
-  return SoundResult::NoError;
+  return impl_->rules.Unprepare(buffer);
 }
 
 SoundResult SimSoundInput::Add(SoundBuffer& buffer) {
   if (const auto r = impl_->failures.Check(SoundStep::Add); r != SoundResult::NoError) return r;
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->open) return SoundResult::InvalidHandle;
-  if ((buffer.flags & kBufferPrepared) == 0) return SoundResult::Unprepared;
-  if ((buffer.flags & kBufferInQueue) != 0) return SoundResult::StillPlaying;
-  if (buffer.data == nullptr || buffer.length < impl_->format.blockAlign) {
-    return SoundResult::InvalidParam;
-  }
-  buffer.bytesRecorded = 0;
-  buffer.flags = (buffer.flags & ~(kBufferDone | kBufferGaps)) | kBufferInQueue;
+  if (const auto r = impl_->rules.Queue(buffer); r != SoundResult::NoError) return r;
   impl_->queue.push_back(&buffer);
   return SoundResult::NoError;
 }
@@ -149,7 +138,7 @@ SoundResult SimSoundInput::Start() {
   if (const auto r = impl_->failures.Check(SoundStep::Start); r != SoundResult::NoError) return r;
   {
     std::lock_guard lock(impl_->mutex);
-    if (!impl_->open) return SoundResult::InvalidHandle;
+    if (const auto r = impl_->rules.CheckStartOrReset(); r != SoundResult::NoError) return r;
     if (impl_->started) return SoundResult::NoError;
     impl_->started = true;
     impl_->captured = 0;
@@ -163,7 +152,7 @@ SoundResult SimSoundInput::Reset() {
   if (const auto r = impl_->failures.Check(SoundStep::Reset); r != SoundResult::NoError) return r;
   {
     std::lock_guard lock(impl_->mutex);
-    if (!impl_->open) return SoundResult::InvalidHandle;
+    if (const auto r = impl_->rules.CheckStartOrReset(); r != SoundResult::NoError) return r;
     impl_->started = false;
     impl_->HandBackQueued();
   }
@@ -176,9 +165,10 @@ SoundResult SimSoundInput::Close() {
   if (const auto r = impl_->failures.Check(SoundStep::Close); r != SoundResult::NoError) return r;
   {
     std::lock_guard lock(impl_->mutex);
-    if (!impl_->open) return SoundResult::InvalidHandle;
-    if (!impl_->queue.empty()) return SoundResult::StillPlaying;
-    impl_->open = false;
+    if (const auto r = impl_->rules.CheckClose(impl_->queue.size()); r != SoundResult::NoError) {
+      return r;
+    }
+    impl_->rules.Closed();
     impl_->started = false;
     impl_->events.Push([r = impl_->receiver] { r->OnClosed(); });
     impl_->receiver = nullptr;
@@ -203,7 +193,7 @@ void SimSoundInput::SetAfterEvent(std::function<void()> hook) {
 
 bool SimSoundInput::IsOpen() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->open;
+  return impl_->rules.IsOpen();
 }
 
 int SimSoundInput::QueuedBuffers() const {

@@ -8,6 +8,7 @@
 #include "platform/sim/device_clock.h"
 #include "platform/sim/event_queue.h"
 #include "platform/sim/sim_format.h"
+#include "platform/sound_buffer_rules.h"
 
 namespace quillon::platform::sim {
 namespace {
@@ -40,7 +41,7 @@ struct SimSoundOutput::Impl {
   DeviceClock clock;
 
   mutable std::mutex mutex;
-  bool open = false;
+  SoundBufferRules rules{SoundDirection::Output};
   PcmFormat format;
   SoundOutputEvents* receiver = nullptr;
   Tap tap;
@@ -58,7 +59,7 @@ void SimSoundOutput::Impl::Finish() {
   queue.pop_front();
   headFrame = 0;
   headPlays = 0;
-  b->flags = (b->flags | kBufferDone) & ~kBufferInQueue;
+  SoundBufferRules::MarkDone(*b);
   events.Push([r = receiver, b] { r->OnDone(*b); });
 }
 
@@ -79,7 +80,7 @@ void SimSoundOutput::Impl::PlaySilence(std::uint64_t frames) {
 void SimSoundOutput::Impl::Tick() {
   {
     std::lock_guard lock(mutex);
-    if (!open) return;
+    if (!rules.IsOpen()) return;
     const std::uint64_t due = clock.FramesDue(format.samplesPerSec);
     while (played < due) {
       if (queue.empty()) {
@@ -120,9 +121,9 @@ SoundResult SimSoundOutput::Open(const PcmFormat& format, SoundOutputEvents& eve
   if (const auto r = impl_->failures.Check(SoundStep::Open); r != SoundResult::NoError) return r;
   {
     std::lock_guard lock(impl_->mutex);
-    if (impl_->open) return SoundResult::Allocated;
+    if (const auto r = impl_->rules.CheckOpen(); r != SoundResult::NoError) return r;
     if (!IsPlayableFormat(format)) return SoundResult::BadFormat;
-    impl_->open = true;
+    impl_->rules.Opened(format);
     impl_->format = format;
     impl_->receiver = &events;
     impl_->played = 0;
@@ -137,19 +138,13 @@ SoundResult SimSoundOutput::Open(const PcmFormat& format, SoundOutputEvents& eve
 SoundResult SimSoundOutput::Prepare(SoundBuffer& buffer) {
   if (const auto r = impl_->failures.Check(SoundStep::Prepare); r != SoundResult::NoError) return r;
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->open) return SoundResult::InvalidHandle;
-  buffer.flags |= kBufferPrepared;
-  return SoundResult::NoError;
+  return impl_->rules.Prepare(buffer);
 }
 
 SoundResult SimSoundOutput::Write(SoundBuffer& buffer) {
   if (const auto r = impl_->failures.Check(SoundStep::Write); r != SoundResult::NoError) return r;
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->open) return SoundResult::InvalidHandle;
-  if ((buffer.flags & kBufferPrepared) == 0) return SoundResult::Unprepared;
-  if ((buffer.flags & kBufferInQueue) != 0) return SoundResult::StillPlaying;
-  if (buffer.data == nullptr && buffer.length != 0) return SoundResult::InvalidParam;
-  buffer.flags = (buffer.flags & ~kBufferDone) | kBufferInQueue;
+  if (const auto r = impl_->rules.Queue(buffer); r != SoundResult::NoError) return r;
   impl_->queue.push_back(&buffer);
   ++impl_->writes;
   return SoundResult::NoError;
@@ -160,17 +155,14 @@ SoundResult SimSoundOutput::Unprepare(SoundBuffer& buffer) {
     return r;
   }
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->open) return SoundResult::InvalidHandle;
-  if ((buffer.flags & kBufferInQueue) != 0) return SoundResult::StillPlaying;
-  buffer.flags &= ~kBufferPrepared;
-  return SoundResult::NoError;
+  return impl_->rules.Unprepare(buffer);
 }
 
 SoundResult SimSoundOutput::Reset() {
   if (const auto r = impl_->failures.Check(SoundStep::Reset); r != SoundResult::NoError) return r;
   {
     std::lock_guard lock(impl_->mutex);
-    if (!impl_->open) return SoundResult::InvalidHandle;
+    if (const auto r = impl_->rules.CheckStartOrReset(); r != SoundResult::NoError) return r;
     while (!impl_->queue.empty()) impl_->Finish();
   }
   impl_->events.Deliver();
@@ -181,9 +173,10 @@ SoundResult SimSoundOutput::Close() {
   if (const auto r = impl_->failures.Check(SoundStep::Close); r != SoundResult::NoError) return r;
   {
     std::lock_guard lock(impl_->mutex);
-    if (!impl_->open) return SoundResult::InvalidHandle;
-    if (!impl_->queue.empty()) return SoundResult::StillPlaying;
-    impl_->open = false;
+    if (const auto r = impl_->rules.CheckClose(impl_->queue.size()); r != SoundResult::NoError) {
+      return r;
+    }
+    impl_->rules.Closed();
     impl_->receiver = nullptr;
   }
   impl_->clock.Stop();
@@ -215,7 +208,7 @@ void SimSoundOutput::SetTap(Tap tap) {
 
 bool SimSoundOutput::IsOpen() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->open;
+  return impl_->rules.IsOpen();
 }
 
 int SimSoundOutput::QueuedBuffers() const {

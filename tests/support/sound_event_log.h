@@ -11,11 +11,11 @@
 #include "platform/sound_input.h"
 #include "platform/sound_output.h"
 
-namespace quillon::platform::audio {
+namespace quillon::testing {
 
 // A buffer as it was handed back, noted at that moment.
 struct Returned {
-  SoundBuffer* buffer = nullptr;
+  platform::SoundBuffer* buffer = nullptr;
   std::uint32_t bytesRecorded = 0;
   std::uint32_t flags = 0;
 };
@@ -42,7 +42,7 @@ class EventLog {
   }
 
  protected:
-  void NoteBuffer(SoundBuffer& buffer) {
+  void NoteBuffer(platform::SoundBuffer& buffer) {
     {
       std::lock_guard lock(mutex_);
       returned_.push_back({&buffer, buffer.bytesRecorded, buffer.flags});
@@ -62,25 +62,25 @@ class EventLog {
   std::vector<const char*> notices_;  // "opened", "data", "closed" in order
 };
 
-class InputLog : public SoundInputEvents, public EventLog {
+class InputLog : public platform::SoundInputEvents, public EventLog {
  public:
   void OnOpened() override { Notice("opened"); }
-  void OnData(SoundBuffer& buffer) override {
+  void OnData(platform::SoundBuffer& buffer) override {
     Notice("data");
     NoteBuffer(buffer);
   }
   void OnClosed() override { Notice("closed"); }
 };
 
-class OutputLog : public SoundOutputEvents, public EventLog {
+class OutputLog : public platform::SoundOutputEvents, public EventLog {
  public:
   // Runs inside OnDone, after the buffer is noted (the playback engine
   // writes its next buffer from there).
-  std::function<void(SoundBuffer&)> onDone;
-  void OnDone(SoundBuffer& buffer) override {
+  std::function<void(platform::SoundBuffer&)> onDone;
+  void OnDone(platform::SoundBuffer& buffer) override {
     NoteBuffer(buffer);
     if (onDone) onDone(buffer);
   }
 };
 
-}  // namespace quillon::platform::audio
+}  // namespace quillon::testing
