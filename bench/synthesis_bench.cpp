@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "generator/generator_context.h"
 #include "generator/output_format.h"
 #include "generator/synthesize_buffer.h"
 
@@ -64,8 +65,10 @@ void BM_SynthesizeSecond(benchmark::State& state) {
   std::vector<std::uint8_t> buffer(format.avgBytesPerSec);
   SynthesisState synthesis;
   ResetSynthesis(synthesis, format.samplesPerSec);
+  const quillon::settings::CalibrationSettings calibration;  // 1000 mV full scale
+  const GeneratorContext context{settings, tones, library, calibration};
   for (auto _ : state) {
-    SynthesizeBuffer(synthesis, settings, tones, library, 1000.0f, 1000.0f, format, buffer);
+    SynthesizeBuffer(synthesis, context, format, buffer);
     ++synthesis.bufferIndex;
     benchmark::DoNotOptimize(buffer.data());
     benchmark::ClobberMemory();

@@ -4,6 +4,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/little_endian.h"
+
 namespace quillon::acquisition {
 
 namespace {
@@ -20,7 +22,7 @@ template <bool Wide, int Stride>
 std::uint32_t At(const std::uint8_t* base, int frame, std::uint32_t mask) {
   const std::uint8_t* q = base + static_cast<std::ptrdiff_t>(frame) * Stride;
   if constexpr (Wide) {
-    return (std::uint32_t{q[0]} | std::uint32_t{q[1]} << 8) ^ mask;
+    return std::uint32_t{platform::le::Load16(q)} ^ mask;
   } else {
     return std::uint32_t{q[0]} ^ mask;
   }

@@ -28,8 +28,11 @@ void CMainFrame::CreateSoundEngines() {
       acquisition::CaptureEngine::Services{
           services_.scheduler, services_.ui, services_.devices, this, {}});
   playback_ = std::make_unique<generator::PlaybackEngine>(
-      services_.scheduler, this, services_.ui, services_.devices.Output(), *this,
-      instrument_.generator, instrument_.tones, instrument_.library, instrument_.calibration);
+      generator::GeneratorContext{instrument_.generator, instrument_.tones, instrument_.library,
+                                  instrument_.calibration},
+      *this,
+      generator::PlaybackEngine::Services{services_.scheduler, services_.ui,
+                                          services_.devices.Output(), this});
   generatorWindow_ = std::make_unique<GeneratorWindow>(instrument_, *playback_, services_.ui,
                                                        services_.scheduler, this);
   scopeView_->SetDrawnCallback([this] { capture_->ViewDrawn(acquisition::View::Scope); });

@@ -17,6 +17,7 @@
 #include "cli/generator_options.h"
 #include "cli/instrument_setup.h"
 #include "generator/file_run.h"
+#include "generator/generator_context.h"
 #include "generator/generator_file.h"
 #include "generator/sweep_limits.h"
 #include "platform/ui.h"
@@ -85,9 +86,10 @@ int RunGenerate(const Arguments& args) {
   const generator::GeneratorFileRequest request{generator::GeneratorFileName(*out, type), type,
                                                 Seconds(args)};
   generator::PlaybackState run;
+  const generator::GeneratorContext context{settings, instrument.tones, instrument.library,
+                                            instrument.calibration};
   const generator::FileRunResult result =
-      generator::RunToFile(run, request, settings, instrument.tones, instrument.library,
-                           instrument.calibration, ProgressBar());
+      generator::RunToFile(run, request, context, ProgressBar());
   if (result.outcome == generator::FileRunResult::Outcome::OutOfMemory) {
     throw CliError(platform::StandardText(platform::StandardMessage::OutOfMemory));
   }

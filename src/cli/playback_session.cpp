@@ -4,8 +4,9 @@ namespace quillon::cli {
 
 PlaybackSession::PlaybackSession(SoundSession& session, CliUi& ui, panel::Instrument& instrument)
     : session_(session),
-      engine_(session.Scheduler(), this, ui, session.Devices().Output(), *this,
-              instrument.generator, instrument.tones, instrument.library, instrument.calibration) {
+      engine_(generator::GeneratorContext{instrument.generator, instrument.tones,
+                                          instrument.library, instrument.calibration},
+              *this, {session.Scheduler(), ui, session.Devices().Output(), this}) {
   // Nothing is shown of the signal here, whatever the panel says.
   instrument.generator.displayInOscilloscope = false;
   engine_.ToggleOutput();

@@ -1,5 +1,7 @@
 #include "document/pcm_counts.h"
 
+#include "platform/little_endian.h"
+
 namespace quillon::document {
 
 std::size_t PcmToCounts(std::span<const std::uint8_t> bytes, const WaveFormat& format, bool invert,
@@ -15,8 +17,8 @@ std::size_t PcmToCounts(std::span<const std::uint8_t> bytes, const WaveFormat& f
   const std::uint8_t* p = bytes.data();
   for (std::size_t f = 0; f < frames; ++f, p += frameBytes) {
     if (wide) {
-      a[f] = static_cast<std::uint16_t>((p[0] | p[1] << 8) ^ mask);
-      if (stereo) b[f] = static_cast<std::uint16_t>((p[2] | p[3] << 8) ^ mask);
+      a[f] = static_cast<std::uint16_t>(platform::le::Load16(p) ^ mask);
+      if (stereo) b[f] = static_cast<std::uint16_t>(platform::le::Load16(p + 2) ^ mask);
     } else {
       a[f] = static_cast<std::uint16_t>(p[0] ^ mask);
       if (stereo) b[f] = static_cast<std::uint16_t>(p[1] ^ mask);

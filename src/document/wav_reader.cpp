@@ -13,9 +13,9 @@
 
 #include "document/decimal_scale.h"
 #include "document/file_byte_source.h"
-#include "document/little_endian.h"
 #include "document/wav_file.h"
 #include "document/wav_samples.h"
+#include "platform/little_endian.h"
 #include "platform/ui.h"
 
 namespace quillon::document {
@@ -71,7 +71,7 @@ class WavReader {
     std::memcpy(id.data(), Take(4), 4);
     return id;
   }
-  std::uint32_t Take32() { return le::Load32(Take(4)); }
+  std::uint32_t Take32() { return platform::le::Load32(Take(4)); }
 
   ByteSource& in_;
   std::string_view name_;
@@ -138,12 +138,12 @@ void WavReader::ReadFormat(std::uint32_t size) {
   if (haveData_ || size < kFormatBytes) Reject(kUnsupportedTypeMessage);
   const std::uint8_t* p = Take(kFormatBytes);
   WaveFormat& f = record_.waveHeader.format;
-  f.formatTag = le::Load16(p);
-  f.channels = le::Load16(p + 2);
-  f.samplesPerSec = le::Load32(p + 4);
-  f.avgBytesPerSec = le::Load32(p + 8);
-  f.blockAlign = le::Load16(p + 12);
-  f.bitsPerSample = le::Load16(p + 14);
+  f.formatTag = platform::le::Load16(p);
+  f.channels = platform::le::Load16(p + 2);
+  f.samplesPerSec = platform::le::Load32(p + 4);
+  f.avgBytesPerSec = platform::le::Load32(p + 8);
+  f.blockAlign = platform::le::Load16(p + 12);
+  f.bitsPerSample = platform::le::Load16(p + 14);
   f.extraSize = 0;
   if (f.formatTag != 1) Reject(kNonPcmMessage);
   if (f.channels != 1 && f.channels != 2) Reject(kTooManyChannelsMessage);
@@ -185,7 +185,7 @@ void WavReader::ReadInfoBinary(std::uint32_t size) {
   if (size < kFixedBytes) Damaged();
   const std::uint8_t* head = Take(4);
   const auto mask = static_cast<panel::ChannelMask>(head[0]);
-  const std::uint16_t mantissa = le::Load16(head + 1);
+  const std::uint16_t mantissa = platform::le::Load16(head + 1);
   const std::uint8_t code = head[3];
 
   const bool hasA = panel::HasA(mask);
@@ -195,8 +195,8 @@ void WavReader::ReadInfoBinary(std::uint32_t size) {
   const auto readBlock = [this](ChannelScale& channel) {
     const std::uint8_t* p = Take(kChannelBlockBytes);
     channel.bits = p[0];
-    channel.fullScaleMax = static_cast<std::int16_t>(le::Load16(p + 1));
-    channel.fullScaleMin = static_cast<std::int16_t>(le::Load16(p + 3));
+    channel.fullScaleMax = platform::le::LoadS16(p + 1);
+    channel.fullScaleMin = platform::le::LoadS16(p + 3);
     channel.exponentCode = p[5];
   };
   if (hasA) readBlock(record_.channelA);

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "document/little_endian.h"
+#include "platform/little_endian.h"
 
 namespace quillon::document {
 namespace {
@@ -16,7 +16,7 @@ std::uint16_t Decode(const std::uint8_t* p) {
   if constexpr (kBytes == 1) {
     return *p;
   } else {
-    return static_cast<std::uint16_t>(le::Load16(p) ^ kSignFlip);
+    return static_cast<std::uint16_t>(platform::le::Load16(p) ^ kSignFlip);
   }
 }
 
@@ -26,7 +26,7 @@ std::uint8_t* Encode(std::uint8_t* p, std::uint16_t count) {
     *p = static_cast<std::uint8_t>(count);
     return p + 1;
   } else {
-    return le::Store16(p, static_cast<std::uint16_t>(count ^ kSignFlip));
+    return platform::le::Store16(p, static_cast<std::uint16_t>(count ^ kSignFlip));
   }
 }
 

@@ -5,10 +5,10 @@
 #include <new>
 #include <stdexcept>
 
-#include "document/little_endian.h"
 #include "document/wav_file.h"
 #include "document/wav_samples.h"
 #include "platform/atomic_file.h"
+#include "platform/little_endian.h"
 #include "platform/ui.h"
 
 namespace quillon::document {
@@ -24,8 +24,8 @@ std::uint8_t* PutId(std::uint8_t* p, const char (&id)[5]) {
 std::uint8_t* PutChannelBlock(std::uint8_t* p, const ChannelScale& c) {
   *p++ = c.bits;
   // The file holds the low 16 bits of each mantissa.
-  p = le::Store16(p, static_cast<std::uint16_t>(c.fullScaleMax));
-  p = le::Store16(p, static_cast<std::uint16_t>(c.fullScaleMin));
+  p = platform::le::Store16(p, static_cast<std::uint16_t>(c.fullScaleMax));
+  p = platform::le::Store16(p, static_cast<std::uint16_t>(c.fullScaleMin));
   *p++ = c.exponentCode;
   return p;
 }
@@ -68,37 +68,37 @@ std::vector<std::uint8_t> EncodeWavDocument(const WavRecord& record) {
   std::vector<std::uint8_t> out(riffSize + 8);
   std::uint8_t* p = out.data();
   p = PutId(p, "RIFF");
-  p = le::Store32(p, static_cast<std::uint32_t>(riffSize));
+  p = platform::le::Store32(p, static_cast<std::uint32_t>(riffSize));
   p = PutId(p, "WAVE");
   p = PutId(p, "fmt ");
-  p = le::Store32(p, 16);
-  p = le::Store16(p, 1);  // PCM
-  p = le::Store16(p, f.channels);
-  p = le::Store32(p, f.samplesPerSec);
-  p = le::Store32(p, f.avgBytesPerSec);
-  p = le::Store16(p, f.blockAlign);
-  p = le::Store16(p, f.bitsPerSample);
+  p = platform::le::Store32(p, 16);
+  p = platform::le::Store16(p, 1);  // PCM
+  p = platform::le::Store16(p, f.channels);
+  p = platform::le::Store32(p, f.samplesPerSec);
+  p = platform::le::Store32(p, f.avgBytesPerSec);
+  p = platform::le::Store16(p, f.blockAlign);
+  p = platform::le::Store16(p, f.bitsPerSample);
   p = PutId(p, "data");
-  p = le::Store32(p, static_cast<std::uint32_t>(dataSize));
+  p = platform::le::Store32(p, static_cast<std::uint32_t>(dataSize));
   WriteFrames(f, record.sampleCount, record.channelA.samples.data(), record.channelB.samples.data(),
               p);
   p += dataSize;
   if (dataPad) *p++ = 0;
 
   p = PutId(p, "LIST");
-  p = le::Store32(p, static_cast<std::uint32_t>(listSize));
+  p = platform::le::Store32(p, static_cast<std::uint32_t>(listSize));
   p = PutId(p, "INFO");
   p = PutId(p, "IBIN");
-  p = le::Store32(p, infoSize);
+  p = platform::le::Store32(p, infoSize);
   *p++ = panel::MaskByte(record.channelMask);
-  p = le::Store16(p, record.intervalMantissa);
+  p = platform::le::Store16(p, record.intervalMantissa);
   *p++ = record.intervalCode;
   if (hasA) p = PutChannelBlock(p, record.channelA);
   if (hasB) p = PutChannelBlock(p, record.channelB);
   std::memcpy(p, record.formatVersion.data(), 4);
   p += 4;
   p = PutId(p, "ICMT");
-  p = le::Store32(p, static_cast<std::uint32_t>(notesSize));
+  p = platform::le::Store32(p, static_cast<std::uint32_t>(notesSize));
   std::memcpy(p, record.notes.data(), notesSize);
   p += notesSize;
   if (notesPad) *p++ = 0;

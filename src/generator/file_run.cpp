@@ -9,16 +9,14 @@
 namespace quillon::generator {
 
 FileRunResult RunToFile(PlaybackState& state, const GeneratorFileRequest& request,
-                        GeneratorSettings& settings, ToneConfiguration& tones,
-                        const WaveformLibrary& library,
-                        const settings::CalibrationSettings& calibration,
-                        const GeneratorFileProgress& progress) {
+                        const GeneratorContext& context, const GeneratorFileProgress& progress) {
+  GeneratorSettings& settings = context.settings;
   state.fileMode.store(true, std::memory_order_relaxed);
   state.running.store(true, std::memory_order_relaxed);
   state.displayActive.store(false, std::memory_order_relaxed);
 
   FileRunResult result;
-  const StartCheck check = CheckRunStart(settings, tones);
+  const StartCheck check = CheckRunStart(settings, context.tones);
   if (!check.go) {
     result.outcome =
         check.message ? FileRunResult::Outcome::Refused : FileRunResult::Outcome::Dropped;
@@ -29,7 +27,7 @@ FileRunResult RunToFile(PlaybackState& state, const GeneratorFileRequest& reques
     const platform::SoundBuffer& first = state.headers[0];
     result.message =
         WriteGeneratorRun(request, state.format, std::span<std::uint8_t>(first.data, first.length),
-                          state.synthesis, settings, tones, library, calibration, progress);
+                          state.synthesis, context, progress);
   }
 
   // A file run never passes through Stop, so it frees its buffers here.

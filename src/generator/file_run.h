@@ -9,12 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "generator/generator_context.h"
 #include "generator/generator_file.h"
-#include "generator/generator_settings.h"
 #include "generator/playback_state.h"
-#include "generator/tone_configuration.h"
-#include "generator/waveform_library.h"
-#include "settings/calibration_settings.h"
 
 namespace quillon::generator {
 
@@ -29,11 +26,9 @@ struct FileRunResult {
   std::optional<std::string> message;  // to show
 };
 
-// May set settings.sweepDuration to 1 (see CheckRunStart).
+// May set context.settings.sweepDuration to 1 (see CheckRunStart).
 FileRunResult RunToFile(PlaybackState& state, const GeneratorFileRequest& request,
-                        GeneratorSettings& settings, ToneConfiguration& tones,
-                        const WaveformLibrary& library,
-                        const settings::CalibrationSettings& calibration,
+                        const GeneratorContext& context,
                         const GeneratorFileProgress& progress = {});
 
 }  // namespace quillon::generator

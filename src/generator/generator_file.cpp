@@ -33,11 +33,13 @@ std::string GeneratorFileName(std::string chosen, GeneratorFileType type) {
                                         type == GeneratorFileType::Wav ? ".wav" : ".txt");
 }
 
-std::optional<std::string> WriteGeneratorRun(
-    const GeneratorFileRequest& request, const OutputFormat& format, std::span<std::uint8_t> second,
-    SynthesisState& state, const GeneratorSettings& settings, ToneConfiguration& tones,
-    const WaveformLibrary& library, const settings::CalibrationSettings& calibration,
-    const GeneratorFileProgress& progress) {
+std::optional<std::string> WriteGeneratorRun(const GeneratorFileRequest& request,
+                                             const OutputFormat& format,
+                                             std::span<std::uint8_t> second, SynthesisState& state,
+                                             const GeneratorContext& context,
+                                             const GeneratorFileProgress& progress) {
+  const GeneratorSettings& settings = context.settings;
+  const settings::CalibrationSettings& calibration = context.calibration;
   const std::uint32_t seconds = settings.sweepEnabled ? settings.sweepDuration : request.seconds;
   const bool wav = request.type == GeneratorFileType::Wav;
   const std::uint64_t dataBytes = std::uint64_t{format.avgBytesPerSec} * seconds;
@@ -55,8 +57,7 @@ std::optional<std::string> WriteGeneratorRun(
   std::optional<std::string> message;
   std::string lines;
   for (std::uint32_t k = 0; k < seconds && writer.Ok(); ++k) {
-    if (auto error = SynthesizeBuffer(state, settings, tones, library, calibration.outputMax8,
-                                      calibration.outputMax16, format, second)) {
+    if (auto error = SynthesizeBuffer(state, context, format, second)) {
       // What playback would play: a buffer never filled, that is silence.
       FillSilence(second, format);
       message = std::move(error);
@@ -77,18 +78,17 @@ std::optional<std::string> WriteGeneratorRun(
   return message;
 }
 
-std::optional<std::string> WriteGeneratorFile(
-    const GeneratorFileRequest& request, SynthesisState& state, const GeneratorSettings& settings,
-    ToneConfiguration& tones, const WaveformLibrary& library,
-    const settings::CalibrationSettings& calibration, const GeneratorFileProgress& progress) {
-  if (auto error = MultitoneFrequencyError(settings, tones)) return error;
-  const OutputFormat format = GeneratorOutputFormat(settings);
+std::optional<std::string> WriteGeneratorFile(const GeneratorFileRequest& request,
+                                              SynthesisState& state,
+                                              const GeneratorContext& context,
+                                              const GeneratorFileProgress& progress) {
+  if (auto error = MultitoneFrequencyError(context.settings, context.tones)) return error;
+  const OutputFormat format = GeneratorOutputFormat(context.settings);
   std::optional<std::string> message;
   {
     std::vector<std::uint8_t> second(format.avgBytesPerSec);
     ResetSynthesis(state, format.samplesPerSec);
-    message = WriteGeneratorRun(request, format, second, state, settings, tones, library,
-                                calibration, progress);
+    message = WriteGeneratorRun(request, format, second, state, context, progress);
   }
   state.accumulator = {};
   return message;

@@ -12,12 +12,9 @@
 #include <span>
 #include <string>
 
-#include "generator/generator_settings.h"
+#include "generator/generator_context.h"
 #include "generator/output_format.h"
 #include "generator/synthesis_state.h"
-#include "generator/tone_configuration.h"
-#include "generator/waveform_library.h"
-#include "settings/calibration_settings.h"
 
 namespace quillon::generator {
 
@@ -58,11 +55,11 @@ using GeneratorFileProgress = std::function<void(std::uint32_t done, std::uint32
 //   still written, silent, as playback would play it.
 // The run's checks (CheckRunStart) are the caller's; the run's buffers stay
 // the caller's too.
-std::optional<std::string> WriteGeneratorRun(
-    const GeneratorFileRequest& request, const OutputFormat& format, std::span<std::uint8_t> second,
-    SynthesisState& state, const GeneratorSettings& settings, ToneConfiguration& tones,
-    const WaveformLibrary& library, const settings::CalibrationSettings& calibration,
-    const GeneratorFileProgress& progress = {});
+std::optional<std::string> WriteGeneratorRun(const GeneratorFileRequest& request,
+                                             const OutputFormat& format,
+                                             std::span<std::uint8_t> second, SynthesisState& state,
+                                             const GeneratorContext& context,
+                                             const GeneratorFileProgress& progress = {});
 
 // A run of its own, for a caller that holds no PlaybackState: the multitone
 // check (its message, and nothing is written), then ResetSynthesis and
@@ -70,9 +67,9 @@ std::optional<std::string> WriteGeneratorRun(
 // accumulator of state included, are released on return. A sweep of 0 s is
 // for the caller to refuse, as the start of a run does; here it gives a
 // header alone.
-std::optional<std::string> WriteGeneratorFile(
-    const GeneratorFileRequest& request, SynthesisState& state, const GeneratorSettings& settings,
-    ToneConfiguration& tones, const WaveformLibrary& library,
-    const settings::CalibrationSettings& calibration, const GeneratorFileProgress& progress = {});
+std::optional<std::string> WriteGeneratorFile(const GeneratorFileRequest& request,
+                                              SynthesisState& state,
+                                              const GeneratorContext& context,
+                                              const GeneratorFileProgress& progress = {});
 
 }  // namespace quillon::generator

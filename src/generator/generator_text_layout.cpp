@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/fixed_format.h"
+#include "platform/little_endian.h"
 
 namespace quillon::generator {
 
@@ -41,7 +42,7 @@ void AppendTextLines(const OutputFormat& format, const settings::CalibrationSett
       if (eightBit) {
         volts = static_cast<float>(frame[c] - 127) * calibration.outputMax8 * perCount8;
       } else {
-        const auto sample = static_cast<std::int16_t>(frame[2 * c] | (frame[2 * c + 1] << 8));
+        const std::int16_t sample = platform::le::LoadS16(frame + 2 * c);
         volts = static_cast<float>(sample) * calibration.outputMax16 * perCount16;
       }
       p = std::copy_n(",   ", 4, p);

@@ -1,9 +1,13 @@
 #include "generator/generator_wav_layout.h"
 
 #include "platform/decimal_scale.h"
+#include "platform/little_endian.h"
 
 namespace quillon::generator {
 namespace {
+
+using platform::le::Append16;
+using platform::le::Append32;
 
 constexpr std::uint32_t kFormatBytes = 16;
 constexpr std::uint32_t kVersionBytes = 4;  // "01.0"
@@ -15,14 +19,6 @@ std::uint32_t ListBytes(const OutputFormat& format) { return InfoBinaryBytes(for
 
 void Put(std::string& out, const char (&id)[5]) { out.append(id, 4); }
 void Put8(std::string& out, std::uint32_t v) { out.push_back(static_cast<char>(v & 0xFF)); }
-void Put16(std::string& out, std::uint32_t v) {
-  Put8(out, v);
-  Put8(out, v >> 8);
-}
-void Put32(std::string& out, std::uint32_t v) {
-  Put16(out, v);
-  Put16(out, v >> 16);
-}
 
 }  // namespace
 
@@ -36,18 +32,18 @@ std::string WavHeader(const OutputFormat& format, std::uint32_t dataBytes) {
   const auto riffBytes = static_cast<std::uint32_t>(kWavHeaderBytes - 8 + dataBytes +
                                                     WavTrailerBytes(format, dataBytes));
   Put(out, "RIFF");
-  Put32(out, riffBytes);
+  Append32(out, riffBytes);
   Put(out, "WAVE");
   Put(out, "fmt ");
-  Put32(out, kFormatBytes);
-  Put16(out, format.formatTag);
-  Put16(out, format.channels);
-  Put32(out, format.samplesPerSec);
-  Put32(out, format.avgBytesPerSec);
-  Put16(out, format.blockAlign);
-  Put16(out, format.bitsPerSample);
+  Append32(out, kFormatBytes);
+  Append16(out, format.formatTag);
+  Append16(out, format.channels);
+  Append32(out, format.samplesPerSec);
+  Append32(out, format.avgBytesPerSec);
+  Append16(out, format.blockAlign);
+  Append16(out, format.bitsPerSample);
   Put(out, "data");
-  Put32(out, dataBytes);
+  Append32(out, dataBytes);
   return out;
 }
 
@@ -57,13 +53,13 @@ std::string WavTrailer(const OutputFormat& format, const settings::CalibrationSe
   if (dataBytes % 2 != 0) Put8(out, 0);
   const bool stereo = format.channels == 2;
   Put(out, "LIST");
-  Put32(out, ListBytes(format));
+  Append32(out, ListBytes(format));
   Put(out, "INFO");
   Put(out, "IBIN");
-  Put32(out, InfoBinaryBytes(format));
+  Append32(out, InfoBinaryBytes(format));
   Put8(out, stereo ? 3 : 1);
   const platform::IntervalScale interval = platform::IntervalFromFileRate(format.samplesPerSec);
-  Put16(out, interval.mantissa);
+  Append16(out, interval.mantissa);
   Put8(out, interval.code);
   // Both channels carry the output's full scale, whatever their amplitudes.
   const float outputMax =
@@ -71,13 +67,13 @@ std::string WavTrailer(const OutputFormat& format, const settings::CalibrationSe
   const platform::FullScale scale = platform::FullScaleFromMillivolts(outputMax);
   for (int channel = 0; channel < (stereo ? 2 : 1); ++channel) {
     Put8(out, format.bitsPerSample);
-    Put16(out, static_cast<std::uint16_t>(scale.max));
-    Put16(out, static_cast<std::uint16_t>(scale.min));
+    Append16(out, static_cast<std::uint16_t>(scale.max));
+    Append16(out, static_cast<std::uint16_t>(scale.min));
     Put8(out, scale.code);
   }
   out.append("01.0", kVersionBytes);
   Put(out, "ICMT");
-  Put32(out, 0);  // no notes, but the chunk is always there
+  Append32(out, 0);  // no notes, but the chunk is always there
   return out;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/little_endian.h"
+
 namespace quillon::generator {
 
 namespace {
@@ -36,9 +38,7 @@ void Place(std::size_t frames, const OutputFormat& format, int slot, std::span<s
   }
   std::uint8_t* out = buffer.data() + 2 * slot;
   for (std::size_t i = 0; i < frames; ++i, out += step) {
-    const auto value = static_cast<std::uint16_t>(Truncate(sample(i, false)));
-    out[0] = static_cast<std::uint8_t>(value & 0xFF);
-    out[1] = static_cast<std::uint8_t>(value >> 8);
+    platform::le::Store16(out, static_cast<std::uint16_t>(Truncate(sample(i, false))));
   }
 }
 

@@ -51,20 +51,14 @@ class BusyScope {
 
 }  // namespace
 
-PlaybackEngine::PlaybackEngine(platform::Scheduler& scheduler, const void* timerOwner,
-                               platform::Ui& ui, platform::SoundOutput& output, PlaybackHost& host,
-                               GeneratorSettings& settings, ToneConfiguration& tones,
-                               const WaveformLibrary& library,
-                               const settings::CalibrationSettings& calibration)
-    : scheduler_(scheduler),
-      timerOwner_(timerOwner),
-      ui_(ui),
-      output_(output),
+PlaybackEngine::PlaybackEngine(const GeneratorContext& context, PlaybackHost& host,
+                               Services services)
+    : scheduler_(services.scheduler),
+      timerOwner_(services.timerOwner),
+      ui_(services.ui),
+      output_(services.output),
       host_(host),
-      settings_(settings),
-      tones_(tones),
-      library_(library),
-      calibration_(calibration) {}
+      context_(context) {}
 
 PlaybackEngine::~PlaybackEngine() {
   state_.running.store(false);
@@ -90,15 +84,16 @@ void PlaybackEngine::Start() {
     AbandonStart();
     return;
   }
-  const OutputFormat format = GeneratorOutputFormat(settings_);
-  const bool display = settings_.displayInOscilloscope;
+  GeneratorSettings& settings = context_.settings;
+  const OutputFormat format = GeneratorOutputFormat(settings);
+  const bool display = settings.displayInOscilloscope;
   state_.displayActive.store(display);
   if (display) {
     host_.StopCaptureIfRunning();
     host_.EnterGeneratorDisplay(format);
   }
 
-  const StartCheck check = CheckRunStart(settings_, tones_);
+  const StartCheck check = CheckRunStart(settings, context_.tones);
   if (!check.go) {
     if (check.message) ui_.Message(*check.message);
     if (host_.DialogOpen()) host_.RefreshDialogControls();
@@ -112,7 +107,7 @@ void PlaybackEngine::Start() {
   }
   deviceOpen_ = true;
 
-  bool allocated = state_.BeginRun(format, settings_.sweepEnabled);
+  bool allocated = state_.BeginRun(format, settings.sweepEnabled);
   if (allocated && display) {
     try {
       staging_.assign(format.avgBytesPerSec, 0);
@@ -125,9 +120,8 @@ void PlaybackEngine::Start() {
     AbandonStart();
     return;
   }
-  runSettings_ = settings_;
-  runOutputMax8_ = calibration_.outputMax8;
-  runOutputMax16_ = calibration_.outputMax16;
+  runSettings_ = settings;
+  runCalibration_ = context_.calibration;
   runSerial_.fetch_add(1, std::memory_order_relaxed);
 
   if (!Check(output_.Prepare(state_.headers[0]))) {
@@ -136,8 +130,8 @@ void PlaybackEngine::Start() {
   }
   // The program-wide tone lists take the single tone, as every synthesis
   // does; the run keeps its own copy from here on.
-  if (auto error = Synthesize(0, tones_)) ui_.Message(*error);
-  runTones_ = tones_;
+  if (auto error = Synthesize(0, context_.tones)) ui_.Message(*error);
+  runTones_ = context_.tones;
   if (display) host_.ShowBufferInDocument(state_.data[0], format);
 
   const bool ring = runSettings_.sweepEnabled && runSettings_.sweepDuration >= 2;
@@ -227,8 +221,8 @@ void PlaybackEngine::Report(SoundResult result) {
 
 std::optional<std::string> PlaybackEngine::Synthesize(int header, ToneConfiguration& tones) {
   std::vector<std::uint8_t>& buffer = state_.data[static_cast<std::size_t>(header)];
-  auto error = SynthesizeBuffer(state_.synthesis, runSettings_, tones, library_, runOutputMax8_,
-                                runOutputMax16_, state_.format, buffer);
+  const GeneratorContext run{runSettings_, tones, context_.library, runCalibration_};
+  auto error = SynthesizeBuffer(state_.synthesis, run, state_.format, buffer);
   if (error) FillSilence(buffer, state_.format);
   ++state_.synthesis.bufferIndex;
   return error;
@@ -330,8 +324,7 @@ void PlaybackEngine::SaveToFile(const GeneratorFileRequest& request,
     host_.OutputStateChanged();
   }
   if (!DeviceClosed()) return;
-  const FileRunResult result =
-      RunToFile(state_, request, settings_, tones_, library_, calibration_, progress);
+  const FileRunResult result = RunToFile(state_, request, context_, progress);
   if (result.outcome == FileRunResult::Outcome::OutOfMemory) {
     ui_.Standard(platform::StandardMessage::OutOfMemory);
   } else if (result.message) {

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator_context.h"
 #include "generator/generator_file.h"
 #include "generator/generator_settings.h"
 #include "generator/playback_host.h"
 #include "generator/playback_state.h"
 #include "generator/tone_configuration.h"
-#include "generator/waveform_library.h"
 #include "platform/scheduler.h"
 #include "platform/sound_output.h"
 #include "platform/ui.h"
@@ -41,14 +41,17 @@ class PlaybackEngine : private platform::SoundOutputEvents {
   static constexpr int kStopTimerId = 100;
   static constexpr int kStopTimerPeriodMs = 1;
 
-  // timerOwner is the window that owns timer 100 (the main frame). The
-  // engine keeps references to everything; settings and tones are the
+  struct Services {
+    platform::Scheduler& scheduler;
+    platform::Ui& ui;
+    platform::SoundOutput& output;
+    const void* timerOwner;  // the window that owns timer 100 (the main frame)
+  };
+
+  // The engine keeps references to everything. The context refers to the
   // program-wide records, which a start may change (a sweep duration of 0
   // becomes 1; a single tone is written into slot 0 of the tone lists).
-  PlaybackEngine(platform::Scheduler& scheduler, const void* timerOwner, platform::Ui& ui,
-                 platform::SoundOutput& output, PlaybackHost& host, GeneratorSettings& settings,
-                 ToneConfiguration& tones, const WaveformLibrary& library,
-                 const settings::CalibrationSettings& calibration);
+  PlaybackEngine(const GeneratorContext& context, PlaybackHost& host, Services services);
   // Silences and closes a running output (without calling the host).
   ~PlaybackEngine() override;
   PlaybackEngine(const PlaybackEngine&) = delete;
@@ -96,10 +99,7 @@ class PlaybackEngine : private platform::SoundOutputEvents {
   platform::Ui& ui_;
   platform::SoundOutput& output_;
   PlaybackHost& host_;
-  GeneratorSettings& settings_;
-  ToneConfiguration& tones_;
-  const WaveformLibrary& library_;
-  const settings::CalibrationSettings& calibration_;
+  const GeneratorContext context_;
 
   PlaybackState state_;
   bool deviceOpen_ = false;  // user interface thread only
@@ -109,8 +109,7 @@ class PlaybackEngine : private platform::SoundOutputEvents {
   // while a sweep plays.
   GeneratorSettings runSettings_;
   ToneConfiguration runTones_;
-  float runOutputMax8_ = 1000.0f;
-  float runOutputMax16_ = 1000.0f;
+  settings::CalibrationSettings runCalibration_;
   std::atomic<std::uint64_t> runSerial_{0};
 
   std::atomic<int> busy_{0};           // completions in progress past their running check

@@ -37,12 +37,14 @@ void ResetSynthesis(SynthesisState& state, std::size_t framesPerBuffer) {
   state.accumulator.assign(framesPerBuffer, 0.0f);
 }
 
-std::optional<std::string> SynthesizeBuffer(SynthesisState& state,
-                                            const GeneratorSettings& settings,
-                                            ToneConfiguration& tones,
-                                            const WaveformLibrary& library, float outputMax8,
-                                            float outputMax16, const OutputFormat& format,
+std::optional<std::string> SynthesizeBuffer(SynthesisState& state, const GeneratorContext& context,
+                                            const OutputFormat& format,
                                             std::span<std::uint8_t> buffer) {
+  const GeneratorSettings& settings = context.settings;
+  ToneConfiguration& tones = context.tones;
+  const WaveformLibrary& library = context.library;
+  const float outputMax8 = context.calibration.outputMax8;
+  const float outputMax16 = context.calibration.outputMax16;
   if (format.blockAlign == 0) return std::nullopt;
   const auto frames = static_cast<std::uint32_t>(buffer.size() / format.blockAlign);
   const bool stereo = format.channels == 2;

@@ -12,11 +12,9 @@
 #include <span>
 #include <string>
 
-#include "generator/generator_settings.h"
+#include "generator/generator_context.h"
 #include "generator/output_format.h"
 #include "generator/synthesis_state.h"
-#include "generator/tone_configuration.h"
-#include "generator/waveform_library.h"
 
 namespace quillon::generator {
 
@@ -28,17 +26,14 @@ void ResetSynthesis(SynthesisState& state, std::size_t framesPerBuffer);
 
 // Fills every frame of buffer (its length a multiple of format.blockAlign).
 // Channel A's waveform code decides the mode: codes 0 … 6 play one tone per
-// channel and write it into slot 0 of tones (count B is 0 in mono); code 7
-// plays the tone lists of tones as they are; code 8 plays the library. A
-// waveform index outside the waveform list plays as "None". outputMax8 and
-// outputMax16 are the output calibration in mV. Returns
+// channel and write it into slot 0 of context.tones (count B is 0 in mono);
+// code 7 plays the tone lists as they are; code 8 plays the library. A
+// waveform index outside the waveform list plays as "None". The amplitudes
+// (mV) are scaled by the output calibration of context. Returns
 // kLibraryNotLoadedMessage, with buffer untouched, when code 8 finds no
 // library points; nullopt otherwise.
-std::optional<std::string> SynthesizeBuffer(SynthesisState& state,
-                                            const GeneratorSettings& settings,
-                                            ToneConfiguration& tones,
-                                            const WaveformLibrary& library, float outputMax8,
-                                            float outputMax16, const OutputFormat& format,
+std::optional<std::string> SynthesizeBuffer(SynthesisState& state, const GeneratorContext& context,
+                                            const OutputFormat& format,
                                             std::span<std::uint8_t> buffer);
 
 }  // namespace quillon::generator

@@ -10,6 +10,7 @@
 #include "panel/number_format.h"
 #include "panel/sampling_parameters.h"
 #include "platform/atomic_file.h"
+#include "platform/little_endian.h"
 
 namespace quillon::panel {
 
@@ -240,8 +241,11 @@ std::vector<std::uint8_t> Serialize(const PanelRecord& r) {
   std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
   out.reserve(kPanelFixedSize + r.name.size());
   auto put = [&out](std::uint32_t bits, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i)
-      out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    if (size == 2) {
+      platform::le::Append16(out, static_cast<std::uint16_t>(bits));
+    } else {
+      platform::le::Append32(out, bits);
+    }
   };
   for (std::size_t i = 0; i < kFieldCount; ++i) put(r.raw[i], kFields[i].size);
   put(static_cast<std::uint32_t>(r.name.size()), 2);
@@ -285,11 +289,9 @@ std::optional<PanelRecord> Parse(std::span<const std::uint8_t> bytes) {
   if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) return std::nullopt;
   std::size_t at = kMagic.size();
   auto get = [&bytes, &at](std::size_t size) {
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < size; ++i)
-      bits |= static_cast<std::uint32_t>(bytes[at + i]) << (8 * i);
+    const std::uint8_t* p = bytes.data() + at;
     at += size;
-    return bits;
+    return size == 2 ? std::uint32_t{platform::le::Load16(p)} : platform::le::Load32(p);
   };
   PanelRecord r;
   for (std::size_t i = 0; i < kFieldCount; ++i) r.raw[i] = get(kFields[i].size);

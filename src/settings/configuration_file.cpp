@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 #include "platform/atomic_file.h"
+#include "platform/little_endian.h"
 
 namespace quillon::settings {
 
@@ -13,38 +13,30 @@ namespace {
 
 constexpr std::size_t kDrawModeOffset = 20;
 
+// The record's fields at their offsets. The floats sit at unaligned offsets
+// and hold the file's bit pattern (platform/little_endian.h).
 void PutU16(ConfigurationRecord& r, std::size_t at, std::uint16_t v) {
-  r[at] = static_cast<std::uint8_t>(v & 0xFF);
-  r[at + 1] = static_cast<std::uint8_t>(v >> 8);
+  platform::le::Store16(r.data() + at, v);
 }
 
 void PutU32(ConfigurationRecord& r, std::size_t at, std::uint32_t v) {
-  for (std::size_t i = 0; i < 4; ++i) r[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  platform::le::Store32(r.data() + at, v);
 }
 
-// Floats go byte by byte through their bit pattern: the offsets are not
-// aligned, and the pattern is the file's, not the compiler's idea of a float.
 void PutF32(ConfigurationRecord& r, std::size_t at, float v) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &v, sizeof bits);
-  PutU32(r, at, bits);
+  platform::le::StoreF32(r.data() + at, v);
 }
 
 std::uint16_t GetU16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+  return platform::le::Load16(b.data() + at);
 }
 
 std::uint32_t GetU32(std::span<const std::uint8_t> b, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
-  return v;
+  return platform::le::Load32(b.data() + at);
 }
 
 float GetF32(std::span<const std::uint8_t> b, std::size_t at) {
-  const std::uint32_t bits = GetU32(b, at);
-  float v = 0;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
+  return platform::le::LoadF32(b.data() + at);
 }
 
 void PutDisplay(ConfigurationRecord& r, const DisplaySettings& d) {

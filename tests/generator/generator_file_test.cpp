@@ -50,22 +50,23 @@ class GeneratorFile : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   std::optional<std::string> Write(GeneratorFileType type, std::uint32_t seconds) {
-    return WriteGeneratorFile({Path(), type, seconds}, state, settings, tones, library,
-                              calibration);
+    return WriteGeneratorFile({Path(), type, seconds}, state, Context());
   }
+  GeneratorContext Context() { return {settings, tones, library, calibration}; }
   std::string Path() const { return dir + "/out"; }
   // What playback plays over the first seconds of a run of settings.
   std::string Played(std::uint32_t seconds) const {
     SynthesisState run;
     run.calendarSeconds = state.calendarSeconds;
+    GeneratorSettings playSettings = settings;
     ToneConfiguration playTones = tones;
+    const GeneratorContext play{playSettings, playTones, library, calibration};
     const OutputFormat format = GeneratorOutputFormat(settings);
     std::vector<std::uint8_t> second(format.avgBytesPerSec);
     std::string bytes;
     ResetSynthesis(run, format.samplesPerSec);
     for (std::uint32_t k = 0; k < seconds; ++k) {
-      SynthesizeBuffer(run, settings, playTones, library, calibration.outputMax8,
-                       calibration.outputMax16, format, second);
+      SynthesizeBuffer(run, play, format, second);
       ++run.bufferIndex;
       bytes.append(second.begin(), second.end());
     }
@@ -259,7 +260,7 @@ TEST_F(GeneratorFile, MultitonesAboveTheRateWriteNothing) {
 
 TEST_F(GeneratorFile, AFileThatCannotBeMadeIsReportedAndAMissingLibraryWritesSilence) {
   EXPECT_EQ(WriteGeneratorFile({dir + "/no/such/folder/out.wav", GeneratorFileType::Wav, 1}, state,
-                               settings, tones, library, calibration),
+                               Context()),
             "fail to create the file");
 
   settings.waveformIndexA = kWFLibrary;

@@ -61,7 +61,8 @@ class Playback : public ::testing::Test {
   WaveformLibrary library;
   settings::CalibrationSettings calibration;
   int frame = 0;  // the owner of timer 100
-  PlaybackEngine engine{scheduler, &frame, ui, output, host, settings, tones, library, calibration};
+  PlaybackEngine engine{
+      {settings, tones, library, calibration}, host, {scheduler, ui, output, &frame}};
 };
 
 TEST_F(Playback, AFixedSineLoopsItsOneBufferUntilStopAndStopLeavesNothingBehind) {
@@ -330,7 +331,8 @@ class PlaybackRealTime : public ::testing::Test {
   WaveformLibrary library;
   settings::CalibrationSettings calibration;
   int frame = 0;
-  PlaybackEngine engine{scheduler, &frame, ui, output, host, settings, tones, library, calibration};
+  PlaybackEngine engine{
+      {settings, tones, library, calibration}, host, {scheduler, ui, output, &frame}};
 };
 
 TEST_F(PlaybackRealTime, ASweepHandsItsSecondsWholeAndItsStopToTheUserInterfaceThread) {
@@ -405,7 +407,7 @@ TEST_F(PlaybackFile, SaveToFileWritesWhatTheWriterOfItsOwnRunWrites) {
     const GeneratorFileRequest ownRun{dir + "/own", c.type, 2};
     engine.SaveToFile(viaEngine);
     SynthesisState state;
-    ASSERT_EQ(WriteGeneratorFile(ownRun, state, settings, tones, library, calibration),
+    ASSERT_EQ(WriteGeneratorFile(ownRun, state, {settings, tones, library, calibration}),
               std::nullopt);
     const std::string written = Read(viaEngine.path);
     EXPECT_GT(written.size(), 2u * 11025);

@@ -15,6 +15,7 @@ struct TestRun {
   GeneratorSettings settings;
   ToneConfiguration tones;
   WaveformLibrary library;
+  settings::CalibrationSettings calibration;  // 1000 mV full scale at both resolutions
   SynthesisState state;
   std::int64_t clock = 1700000000;  // calendar seconds seen by the noise
 
@@ -30,8 +31,7 @@ struct TestRun {
   std::vector<std::uint8_t> Next(std::optional<std::string>* error = nullptr) {
     const OutputFormat format = Format();
     std::vector<std::uint8_t> buffer(format.avgBytesPerSec, 0xAB);
-    auto result =
-        SynthesizeBuffer(state, settings, tones, library, 1000.0f, 1000.0f, format, buffer);
+    auto result = SynthesizeBuffer(state, {settings, tones, library, calibration}, format, buffer);
     if (error) *error = result;
     ++state.bufferIndex;
     return buffer;

@@ -4,11 +4,13 @@
 // shifting, so 8 → 16 → 8 gives the same byte back.
 #include <cstdint>
 
+#include "platform/little_endian.h"
+
 namespace quillon::platform::sim {
 
 inline std::int16_t ReadSample(const std::uint8_t* at, int bits) {
   if (bits <= 8) return static_cast<std::int16_t>((at[0] - 128) * 256);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+  return le::LoadS16(at);
 }
 
 inline void WriteSample(std::uint8_t* at, int bits, std::int16_t value) {
@@ -16,9 +18,7 @@ inline void WriteSample(std::uint8_t* at, int bits, std::int16_t value) {
     at[0] = static_cast<std::uint8_t>((value >> 8) + 128);
     return;
   }
-  const auto u = static_cast<std::uint16_t>(value);
-  at[0] = static_cast<std::uint8_t>(u & 0xFF);
-  at[1] = static_cast<std::uint8_t>(u >> 8);
+  le::StoreS16(at, value);
 }
 
 }  // namespace quillon::platform::sim
