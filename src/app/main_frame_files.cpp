@@ -2,7 +2,6 @@
 // export, panel setting files, and the files the frame loads when created.
 #include <QDialog>
 
-#include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
@@ -67,8 +66,8 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   document_->SetModifiedFlag(false);
   instrument_.newDocumentFlag = false;
   document::AlignFrameWithRecord(*document_, toolbars_, instrument_.sampling, services_.ui);
-  UpdateControlEnabling();
-  InitialUpdateViews();
+  model_.UpdateControlEnabling();
+  model_.InitialUpdateViews();
   document_->ComputeStatistics(scopeView_->ScopeType());
   UpdateAllViews();
   UpdateCommandUi();
@@ -125,8 +124,9 @@ void CMainFrame::OnSpectrumExport() {
 
 bool CMainFrame::SavePanel(const std::string& path) {
   const spectrum::SpectrumViewSettings& spectrum = spectrumView_->View().Settings();
-  const panel::FrameView view{spectrum.type, spectrum.logX,  spectrum.dbY,   spectrum.normalized,
-                              scopeShown_,   spectrumShown_, generatorShown_};
+  const panel::FrameView view{spectrum.type,          spectrum.logX,       spectrum.dbY,
+                              spectrum.normalized,    model_.ScopeShown(), model_.SpectrumShown(),
+                              model_.GeneratorShown()};
   panel::TakePanelFromFrame(toolbars_, view, instrument_.panel);
   auto& generator = instrument_.generator;
   if (generator.waveformIndexA == generator::kMultiTones) {
@@ -159,7 +159,7 @@ void CMainFrame::OnLoadPanelSetting() {
     services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
     return;
   }
-  instrument_.startupPhase = -1;
+  model_.PanelLoaded();
   services_.scheduler.Post([this] { OnCommand(cmd::kFileNew); });
 }
 

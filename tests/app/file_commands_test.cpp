@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
 #include "app/scope_pane.h"
 #include "app/snapshot.h"
 #include "app/spectrum_pane.h"
 #include "app_fixture.h"
+#include "frame/command_ids.h"
 #include "generator/tone_file.h"
 #include "panel/control_ids.h"
 #include "panel/panel_file.h"
@@ -178,18 +178,18 @@ TEST_F(FileCommands, LoadingAPanelAppliesItThroughANewDocument) {
   rig.scheduler.RunPending();
   EXPECT_EQ(frame().SpectrumView()->View().Settings().type, spectrum::kAcr);
   EXPECT_EQ(frame().Toolbars().Control(panel::ids::kSpectrumXRange).items.front(), "±100μs");
-  EXPECT_EQ(rig.instrument.startupPhase, 2);
+  EXPECT_EQ(frame().Model().Phase(), frame::StartupPhase::Started);
 }
 
 TEST_F(FileCommands, AWrongPanelFileChangesNothing) {
   std::ofstream(Path("wrong.psf"), std::ios::binary) << std::string(200, 'x');
   rig.ui.fileNames.push_back(Path("wrong.psf"));
-  const int phase = rig.instrument.startupPhase;
+  const frame::StartupPhase phase = frame().Model().Phase();
   frame().OnCommand(cmd::kLoadPanel);
   rig.scheduler.RunPending();
   ASSERT_EQ(rig.ui.messages.size(), 1u);
   EXPECT_EQ(rig.ui.messages[0], "Wrong sampling setting file format!");
-  EXPECT_EQ(rig.instrument.startupPhase, phase);
+  EXPECT_EQ(frame().Model().Phase(), phase);
 }
 
 TEST_F(FileCommands, SavingAMultitonePanelWritesTheTonesBesideIt) {

@@ -16,13 +16,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/command_ids.h"
 #include "app/parameter_toolbars_widget.h"
 #include "app/scope_pane.h"
 #include "app_fixture.h"
 #include "document/lumetra_doc.h"
 #include "document/title_notes.h"
 #include "document/wav_file.h"
+#include "frame/command_ids.h"
 #include "modal_dialogs.h"
 #include "panel/control_ids.h"
 
