@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QToolBar>
-#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/command_icons.h"
@@ -18,11 +17,16 @@
 #include "document/document_template.h"
 #include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
-#include "scope/scope_scales.h"
+#include "scope/oscilloscope_export.h"
 #include "spectrum/spectrum_commands.h"
-#include "spectrum/spectrum_selectors.h"
+#include "spectrum/spectrum_export.h"
 
 namespace quillon::app {
+namespace {
+
+constexpr char kTextFilter[] = "Text File (*.txt)|*.txt|";
+
+}  // namespace
 
 using panel::ToolbarId;
 
@@ -33,7 +37,7 @@ CMainFrame::CMainFrame(panel::Instrument& instrument, FrameServices services)
   CreateSplitter();
   CreateCommandBar();
   CreateParameterToolbars();
-  LoadFilesAtCreation();
+  model_.Files().LoadFilesAtCreation();
   CreateSoundEngines();
   model_.AwaitAutoRun();
   // Fits a 1366 × 768 screen with every toolbar control showing.
@@ -176,15 +180,7 @@ void CMainFrame::CreateParameterToolbars() {
 
 void CMainFrame::RunWindowCommand(int commandId) {
   switch (commandId) {
-    case cmd::kFileNew: OnFileNew(); break;
-    case cmd::kFileOpen: OnFileOpen(); break;
-    case cmd::kFileSave: OnFileSave(); break;
-    case cmd::kFileSaveAs: OnFileSaveAs(); break;
-    case cmd::kScopeExport: OnScopeExport(); break;
     case cmd::kSpectrumExport: OnSpectrumExport(); break;
-    case cmd::kSavePanelAsDefault: OnSavePanelAsDefault(); break;
-    case cmd::kSavePanel: OnSavePanelSetting(); break;
-    case cmd::kLoadPanel: OnLoadPanelSetting(); break;
     case cmd::kExit: close(); break;
     case cmd::kNotes: OnNotes(); break;
     case cmd::kDisplay: OnDisplay(); break;
@@ -221,14 +217,6 @@ QAction* CMainFrame::CommandAction(int commandId) const {
 
 // --- document and views ------------------------------------------------------
 
-void CMainFrame::OnFileNew() {
-  if (document_ == nullptr) return;
-  if (!document_->SaveModified(services_.ui, [this] { return OnFileSave(); })) return;
-  document_->OnNewDocument(model_.NextNewDocument());
-  model_.InitialUpdateViews();
-  UpdateCommandUi();
-}
-
 void CMainFrame::UpdateAllViews() {
   scopeView_->update();
   spectrumView_->update();
@@ -253,8 +241,7 @@ void CMainFrame::PostCloseDocument() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (!closingForced_ && document_ != nullptr &&
-      !document_->SaveModified(services_.ui, [this] { return OnFileSave(); })) {
+  if (!closingForced_ && document_ != nullptr && !model_.Files().SaveModified()) {
     event->ignore();
     return;
   }
@@ -282,5 +269,20 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::RunStop() { capture_->RunStop(); }
+
+void CMainFrame::OnSpectrumExport() {
+  const auto chosen = services_.ui.SaveFileName(kTextFilter, "txt");
+  if (!chosen) return;
+  // The export writes the stored results; a change not yet painted is computed first.
+  spectrum::CLumetraSpectrumView& view = spectrumView_->View();
+  if (view.ComputeIfDue() == spectrum::ComputeResult::OutOfMemory) {
+    services_.ui.Standard(platform::StandardMessage::OutOfMemory);
+    return;
+  }
+  if (auto error =
+          spectrum::ExportSpectrum(scope::ExportFileName(*chosen), *document_, view.Analysis())) {
+    services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
+  }
+}
 
 }  // namespace quillon::app

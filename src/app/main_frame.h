@@ -81,17 +81,6 @@ class CMainFrame : public QMainWindow,
   void UpdateCommandUi() override;
   QAction* CommandAction(int commandId) const;
 
-  // File New: asks to save, starts a new document, lets the panes take it.
-  void OnFileNew();
-  // File Open with a chosen path; false when the file was not loaded (its
-  // message shown, the document as it was).
-  bool OpenDocument(const std::string& path);
-  // File Save: to the document's path, or as Save As when it has none.
-  bool OnFileSave();
-  bool OnFileSaveAs();
-  // Writes the panel, as the frame shows it, to path; false after a message.
-  bool SavePanel(const std::string& path);
-
   // What the frame decides, and where start-up stands.
   frame::FrameModel& Model() { return model_; }
   const frame::FrameModel& Model() const { return model_; }
@@ -151,7 +140,7 @@ class CMainFrame : public QMainWindow,
   void UpdateSpectrumControls() override;
   void SpectrumTypeChanged() override;
   void SpectrumTakesSettings() override;
-  bool SpectrumIsAms() const override;
+  const spectrum::SpectrumViewSettings& SpectrumSettings() const override;
   void ShowPanes(bool scopeShown, bool spectrumShown) override;
   void RunWindowCommand(int commandId) override;
 
@@ -174,14 +163,7 @@ class CMainFrame : public QMainWindow,
   void CreateParameterToolbars();
   QAction* AddCommand(QWidget* menuOrBar, int commandId, const QString& text);
 
-  void LoadFilesAtCreation();
-  void OnFileOpen();
-  bool SaveDocumentTo(const std::string& path);
-  void OnScopeExport();
   void OnSpectrumExport();
-  void OnSavePanelAsDefault();
-  void OnSavePanelSetting();
-  void OnLoadPanelSetting();
   // The Setting menu's dialogs (main_frame_settings.cpp).
   void OnNotes();
   void OnDisplay();
@@ -201,7 +183,10 @@ class CMainFrame : public QMainWindow,
   document::CLumetraDoc* document_ = nullptr;
 
   panel::ParameterToolbars toolbars_;
-  frame::FrameModel model_{toolbars_, instrument_, *this};
+  frame::FrameModel model_{toolbars_,
+                           instrument_,
+                           *this,
+                           {services_.ui, services_.scheduler, services_.programDirectory}};
   std::unique_ptr<ParameterToolbarsWidget> toolbarWidgets_;
   QSplitter* splitter_ = nullptr;
   ScopePane* scopeView_ = nullptr;

@@ -51,8 +51,8 @@ void CMainFrame::SpectrumTakesSettings() {
   spectrum::ApplySpectrumSettings(spectrumView_->Context());
 }
 
-bool CMainFrame::SpectrumIsAms() const {
-  return spectrumView_->View().Settings().type == spectrum::kAms;
+const spectrum::SpectrumViewSettings& CMainFrame::SpectrumSettings() const {
+  return spectrumView_->View().Settings();
 }
 
 // --- the panes ---------------------------------------------------------------------

@@ -4,16 +4,18 @@
 #include "frame/command_ids.h"
 #include "frame/control_enabling.h"
 #include "panel/control_ids.h"
+#include "spectrum/spectrum_settings.h"
 
 namespace quillon::frame {
 
 FrameModel::FrameModel(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
-                       FrameWindow& window)
+                       FrameWindow& window, FileServices services)
     : toolbars_(toolbars),
       instrument_(instrument),
       window_(window),
       handlers_(toolbars, instrument, window),
-      pairs_(toolbars) {}
+      pairs_(toolbars),
+      files_(instrument, toolbars, *this, window, std::move(services)) {}
 
 // --- commands ------------------------------------------------------------------
 
@@ -24,6 +26,14 @@ void FrameModel::OnCommand(int commandId) {
     return;
   }
   switch (commandId) {
+    case cmd::kFileNew: files_.OnFileNew(); break;
+    case cmd::kFileOpen: files_.OnFileOpen(); break;
+    case cmd::kFileSave: files_.OnFileSave(); break;
+    case cmd::kFileSaveAs: files_.OnFileSaveAs(); break;
+    case cmd::kScopeExport: files_.OnScopeExport(); break;
+    case cmd::kSavePanelAsDefault: files_.OnSavePanelAsDefault(); break;
+    case cmd::kSavePanel: files_.OnSavePanelSetting(); break;
+    case cmd::kLoadPanel: files_.OnLoadPanelSetting(); break;
     case cmd::kScopePane: ToggleScopePane(); break;
     case cmd::kSpectrumPane: ToggleSpectrumPane(); break;
     case cmd::kTriggerPair: pairs_.Toggle(ToolbarPair::TriggerSampling); break;
@@ -48,7 +58,7 @@ FrameState FrameModel::State() const {
   s.holdsSamples = doc != nullptr && doc->sampleCount != 0;
   s.scopeShown = scopeShown_;
   s.spectrumShown = spectrumShown_;
-  s.spectrumIsAms = window_.SpectrumIsAms();
+  s.spectrumIsAms = window_.SpectrumSettings().type == spectrum::kAms;
   s.generatorShowsSignal = window_.GeneratorShowsSignal();
   s.outputRunning = window_.OutputRunning();
   s.triggerPair = pairs_.Shown(ToolbarPair::TriggerSampling);

@@ -1,12 +1,14 @@
 #pragma once
 // FrameModel: what the main window decides, without the toolkit. It keeps
 // which panes and toolbars show and where start-up stands, routes the
-// commands it owns (panes, toolbar pairs) and hands the others to the window,
+// commands it owns (panes, toolbar pairs, files) and hands the others to the
+// window,
 // works out each command's enabling and check mark, applies a panel to the
 // frame, and takes the parameter toolbars' changes. The window binds its
 // widgets to it and implements FrameWindow.
 #include "document/new_document_kind.h"
 #include "frame/command_rules.h"
+#include "frame/file_commands.h"
 #include "frame/frame_window.h"
 #include "frame/parameter_handlers.h"
 #include "frame/startup_phase.h"
@@ -18,12 +20,12 @@ namespace quillon::frame {
 
 class FrameModel : public panel::ControlHandler {
  public:
-  FrameModel(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
-             FrameWindow& window);
+  FrameModel(panel::ParameterToolbars& toolbars, panel::Instrument& instrument, FrameWindow& window,
+             FileServices services);
 
   // --- commands
   // Runs a menu or button command, as if the user chose it: a disabled one
-  // only refreshes the command UI.
+  // only refreshes the command UI. The window runs the ones that are its own.
   void OnCommand(int commandId);
   FrameState State() const;
   // The command's enabling and check mark in state. The Run/Stop monitoring
@@ -32,6 +34,8 @@ class FrameModel : public panel::ControlHandler {
   CommandStatus CommandUi(int commandId, const FrameState& state);
   // The Run/Stop mark shows once ahead of the configured auto-run.
   void AwaitAutoRun() { autoRunPending_ = instrument_.display.autoRunAtStartup; }
+
+  FileCommands& Files() { return files_; }
 
   // --- panes and toolbars
   bool ScopeShown() const { return scopeShown_; }
@@ -73,6 +77,7 @@ class FrameModel : public panel::ControlHandler {
   FrameWindow& window_;
   ParameterHandlers handlers_;
   ToolbarPairs pairs_;
+  FileCommands files_;
   StartupPhase phase_ = StartupPhase::ViewsFromPanel;
   bool scopeShown_ = true;
   bool spectrumShown_ = true;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "plot/view_start.h"
+#include "spectrum/spectrum_view_settings.h"
 
 namespace quillon::document {
 class CLumetraDoc;
@@ -49,14 +50,16 @@ class FrameWindow {
   virtual void UpdateScopeControls() = 0;
   // The oscilloscope's display type list changed.
   virtual void ScopeTypeChanged() = 0;
+  // The oscilloscope's display type (a scope::ScopeType).
+  virtual int ScopeType() const = 0;
   // The spectrum's enable rules, after a channel or generator change.
   virtual void UpdateSpectrumControls() = 0;
   // The spectrum type changed: its type-dependent lists are refilled.
   virtual void SpectrumTypeChanged() = 0;
   // The spectrum analyzer takes its toolbars' settings.
   virtual void SpectrumTakesSettings() = 0;
-  // The spectrum analyzer shows the "AMS" type.
-  virtual bool SpectrumIsAms() const = 0;
+  // What the spectrum analyzer shows: its type and axis options.
+  virtual const spectrum::SpectrumViewSettings& SpectrumSettings() const = 0;
 
   // --- the window itself
   // The splitter's rows follow which panes are shown (never neither).
@@ -64,8 +67,8 @@ class FrameWindow {
   // Brings every command's enabling and check mark up to date, asking the
   // model for each.
   virtual void UpdateCommandUi() = 0;
-  // Runs a command that belongs to the window (files, dialogs, help, the
-  // engines' buttons); the model has already found it enabled.
+  // Runs a command that belongs to the window (dialogs, help, the spectrum
+  // export, the engines' buttons); the model has already found it enabled.
   virtual void RunWindowCommand(int commandId) = 0;
 };
 

@@ -87,7 +87,7 @@ class SpectrumPaneTest : public ::testing::Test {
 TEST_F(SpectrumPaneTest, AnOpenedWavShowsItsPeakInTheColumnOfItsFrequency) {
   if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
   const std::string wav = Sox("tone.wav", "-r 44100 -c 1 -b 16 synth 0.5 sine 1000");
-  ASSERT_TRUE(frame().OpenDocument(wav));
+  ASSERT_TRUE(frame().Model().Files().OpenDocument(wav));
   EXPECT_EQ(rig.ui.messages.size(), 0u);
   EXPECT_EQ(frame().Toolbars().SelectedText(ids::kSpectrumXRange), "50kH");
   Choose(ids::kSpectrumXRange, "2kH");

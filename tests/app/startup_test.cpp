@@ -42,7 +42,7 @@ TEST(Startup, AutoRunFiresOnceAtTheSplashAndNeverAtALaterFileNew) {
   EXPECT_EQ(rig.devices.Clicks(), 1);  // one start
 
   rig.Frame().OnCommand(cmd::kRunStop);  // the user stops it
-  rig.Frame().OnFileNew();
+  rig.Frame().Model().Files().OnFileNew();
   EXPECT_EQ(rig.Frame().Model().Phase(), frame::StartupPhase::Started);
   rig.scheduler.RunFor(60'000);
   EXPECT_FALSE(rig.Frame().Capture().Running());
@@ -93,7 +93,7 @@ TEST(Startup, FileNewAfterStartUpRestoresTheBuiltInPanel) {
   rig.StartAndShow();
   auto& mode = rig.instrument.panel.tables[panel::TableId::TriggerMode];
   mode.current = 2;  // Single
-  rig.Frame().OnFileNew();
+  rig.Frame().Model().Files().OnFileNew();
   EXPECT_EQ(mode.current, 1);
   EXPECT_EQ(rig.Frame().Toolbars().SelectedText(panel::ids::kTriggerMode), "Repeat");
   EXPECT_TRUE(rig.instrument.newDocumentFlag);

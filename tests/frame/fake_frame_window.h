@@ -28,7 +28,8 @@ struct FakeFrameWindow : FrameWindow {
   void UpdateSpectrumControls() override { ++spectrumControls; }
   void SpectrumTypeChanged() override { ++spectrumTypeChanges; }
   void SpectrumTakesSettings() override { ++spectrumSettings; }
-  bool SpectrumIsAms() const override { return spectrumIsAms; }
+  const spectrum::SpectrumViewSettings& SpectrumSettings() const override { return spectrum; }
+  int ScopeType() const override { return 0; }
   void ShowPanes(bool scope, bool spectrum) override { panes.push_back({scope, spectrum}); }
   void UpdateCommandUi() override { ++commandUiUpdates; }
   void RunWindowCommand(int commandId) override { windowCommands.push_back(commandId); }
@@ -41,7 +42,8 @@ struct FakeFrameWindow : FrameWindow {
   // What the window answers.
   document::CLumetraDoc* document = nullptr;
   bool running = false, restartPending = false, outputRunning = false;
-  bool generatorShows = false, spectrumIsAms = true;
+  bool generatorShows = false;
+  spectrum::SpectrumViewSettings spectrum;
   std::uint16_t scopeXCode = 0x300A;  // the view shows "10ms"
 
   // What the model asked.

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "document/document_host.h"
+#include "document/lumetra_doc.h"
 #include "frame/command_ids.h"
 #include "frame/fake_frame_window.h"
 #include "panel/control_ids.h"
+#include "platform/sim/scripted_ui.h"
+#include "platform/sim/sim_scheduler.h"
+#include "support/temp_dir.h"
 
 namespace quillon::frame {
 namespace {
@@ -12,7 +17,7 @@ namespace {
 using plot::ViewStart;
 using Panes = FakeFrameWindow::Panes;
 
-class FrameModelTest : public ::testing::Test {
+class FrameModelTest : public quillon::testing::TempDirTest {
  protected:
   FrameModelTest() {
     toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
@@ -23,7 +28,18 @@ class FrameModelTest : public ::testing::Test {
   panel::Instrument instrument;
   panel::ParameterToolbars toolbars;
   FakeFrameWindow window;
-  FrameModel model{toolbars, instrument, window};
+  platform::sim::ScriptedUi ui;
+  platform::sim::SimScheduler scheduler;
+  FrameModel model{toolbars, instrument, window, {ui, scheduler, PathOf("")}};
+};
+
+// The document's requests reach the model, as the window passes them on.
+struct ModelDocumentHost : document::DocumentHost {
+  explicit ModelDocumentHost(FrameModel& model) : model(model) {}
+  void ApplyPanelToFrame() override { model.ApplyPanelToFrame(); }
+  void UpdateAllViews() override {}
+  void PostCloseDocument() override {}
+  FrameModel& model;
 };
 
 TEST_F(FrameModelTest, StartUpShowsThePanelInBothViewsThenFitsLaterOnes) {
@@ -113,11 +129,11 @@ TEST_F(FrameModelTest, PairCommandsAndSwitchButtonsMoveBetweenToolbars) {
 }
 
 TEST_F(FrameModelTest, OtherCommandsGoToTheWindowOnlyWhenEnabled) {
-  model.OnCommand(cmd::kFileNew);
+  model.OnCommand(cmd::kNotes);
   window.running = true;
-  model.OnCommand(cmd::kFileOpen);  // disabled while acquisition runs
+  model.OnCommand(cmd::kDisplay);  // disabled while acquisition runs
   model.OnCommand(cmd::kRunStop);
-  EXPECT_EQ(window.windowCommands, (std::vector{cmd::kFileNew, cmd::kRunStop}));
+  EXPECT_EQ(window.windowCommands, (std::vector{cmd::kNotes, cmd::kRunStop}));
   EXPECT_EQ(window.commandUiUpdates, 3);
 }
 
@@ -153,6 +169,29 @@ TEST_F(FrameModelTest, SamplingControlsFollowTheGeneratorAndTheRecordLengthSetti
     }
     EXPECT_EQ(toolbars.Control(ids::kRecordLength).enabled, c.recordLength);
   }
+}
+
+TEST_F(FrameModelTest, ALoadedPanelFileReachesTheViewsThroughThePostedFileNew) {
+  ModelDocumentHost host(model);
+  document::CLumetraDoc doc(instrument, host);
+  window.document = &doc;
+  model.InitialUpdateViews();
+  auto& mode = instrument.panel.tables[panel::TableId::TriggerMode];
+  toolbars.Select(panel::ids::kTriggerMode, 2);  // Single
+  ASSERT_TRUE(model.Files().SavePanel(PathOf("single.psf")));
+  toolbars.Select(panel::ids::kTriggerMode, 1);
+  mode.current = 1;
+
+  ui.fileNames.push_back(PathOf("single.psf"));
+  model.OnCommand(cmd::kLoadPanel);
+  EXPECT_EQ(model.Phase(), StartupPhase::PanelLoaded);
+  window.viewStarts.clear();
+  scheduler.RunPending();  // the File New it posted
+  EXPECT_EQ(mode.current, 2);
+  EXPECT_EQ(toolbars.SelectedText(panel::ids::kTriggerMode), "Single");
+  EXPECT_EQ(window.viewStarts, (std::vector{ViewStart::FromPanel, ViewStart::FromPanel}));
+  EXPECT_EQ(model.Phase(), StartupPhase::Started);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FrameModelTest, AParameterChangeRefreshesTheCommands) {
