@@ -37,7 +37,6 @@ struct PaintScene : document::DocumentHost {
     document.ApplySamplingParameters(panel::SamplingFromToolbars(toolbars, instrument.panel));
     document.sampleCount = samples;
     document.recordDuration = static_cast<float>(samples / 96000.0);
-    instrument.startupPhase = 2;  // the views fit themselves to the record
   }
 
   panel::Instrument instrument;

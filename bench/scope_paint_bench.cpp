@@ -39,7 +39,7 @@ struct Scene : bench::PaintScene {
     }
     view = std::make_unique<scope::CLumetraView>(toolbars, instrument, host, ui);
     view->AttachDocument(&document);
-    scope::ScopeInitialUpdate(view->Context());
+    scope::ScopeInitialUpdate(view->Context(), plot::ViewStart::FitToRecord);
     document.ComputeStatistics(0);
   }
 

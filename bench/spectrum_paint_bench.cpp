@@ -75,7 +75,7 @@ void BM_SpectrumRepaint(benchmark::State& state) {
   spectrum::CLumetraSpectrumView view(scene.toolbars, scene.instrument, scene.host, scene.ui);
   view.AttachDocument(&scene.document);
   spectrum::SpectrumContext& c = view.Context();
-  spectrum::SpectrumInitialUpdate(c);
+  spectrum::SpectrumInitialUpdate(c, plot::ViewStart::FitToRecord);
   const int types[] = {0, 0, 1, 2, 3};
   scene.toolbars.Select(panel::ids::kSpectrumType, types[variant]);
   spectrum::OnSpectrumTypeChanged(c);
@@ -121,7 +121,7 @@ struct ScopeScene : Scene {
   ScopeScene() : Scene(1'000'000, settings::DrawMode::OnePointPerColumn) {
     view = std::make_unique<scope::CLumetraView>(toolbars, instrument, host, ui);
     view->AttachDocument(&document);
-    scope::ScopeInitialUpdate(view->Context());
+    scope::ScopeInitialUpdate(view->Context(), plot::ViewStart::FitToRecord);
   }
   std::unique_ptr<scope::CLumetraView> view;
 };

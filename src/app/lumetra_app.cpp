@@ -30,7 +30,6 @@ bool CLumetraApp::InitInstance() {
                                             instrument_.panel, instrument_.generator)) {
     services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Warning);
   }
-  instrument_.startupPhase = 0;
 
   // File New of an ordinary start: frame, empty document, the panes' initial
   // update.
@@ -40,8 +39,8 @@ bool CLumetraApp::InitInstance() {
                     services_.executableDirectory, services_.programDirectory});
   document_ = std::make_unique<document::CLumetraDoc>(instrument_, *frame_);
   frame_->AttachDocument(document_.get());
-  if (!document_->OnNewDocument()) return false;
-  frame_->InitialUpdateViews();
+  if (!document_->OnNewDocument(document::NewDocumentKind::AtStartup)) return false;
+  frame_->Model().InitialUpdateViews();
 
   frame_->hide();
 
@@ -60,8 +59,7 @@ void CLumetraApp::OnSplashTimer() {
   services_.scheduler.KillTimer(splash_.get(), kSplashTimerId);
   splash_.reset();
   frame_->show();
-  frame_->ApplyInstrumentVisibility();
-  ++instrument_.startupPhase;
+  frame_->Model().ApplyInstrumentVisibility();
 }
 
 }  // namespace quillon::app

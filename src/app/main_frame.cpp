@@ -7,25 +7,26 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QToolBar>
-#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/command_icons.h"
-#include "app/command_ids.h"
 #include "app/generator_window.h"
-#include "app/parameter_handlers.h"
 #include "app/parameter_toolbars_widget.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
 #include "document/document_template.h"
 #include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
-#include "panel/trigger_enabling.h"
-#include "scope/scope_scales.h"
+#include "scope/oscilloscope_export.h"
 #include "spectrum/spectrum_commands.h"
-#include "spectrum/spectrum_selectors.h"
+#include "spectrum/spectrum_export.h"
 
 namespace quillon::app {
+namespace {
+
+constexpr char kTextFilter[] = "Text File (*.txt)|*.txt|";
+
+}  // namespace
 
 using panel::ToolbarId;
 
@@ -36,10 +37,9 @@ CMainFrame::CMainFrame(panel::Instrument& instrument, FrameServices services)
   CreateSplitter();
   CreateCommandBar();
   CreateParameterToolbars();
-  LoadFilesAtCreation();
+  model_.Files().LoadFilesAtCreation();
   CreateSoundEngines();
-  CreateParameterHandlers();
-  autoRunPending_ = instrument_.display.autoRunAtStartup;
+  model_.AwaitAutoRun();
   // Fits a 1366 × 768 screen with every toolbar control showing.
   resize(kDefaultWidth, kDefaultHeight);
   UpdateCommandUi();
@@ -74,18 +74,18 @@ void CMainFrame::CreateSplitter() {
   };
   const auto run = [this](int commandId) { OnCommand(commandId); };
   scopeView_ = new ScopePane(
-      instrument_, toolbars_, services_.ui, post, run, [this] { ShowFirstScopeToolbar(); },
+      instrument_, toolbars_, services_.ui, post, run, [this] { model_.ShowFirstScopeToolbar(); },
       splitter_);
   scopeView_->setObjectName(QStringLiteral("scopePane"));
   spectrumView_ = new SpectrumPane(
-      instrument_, toolbars_, services_.ui, post, run, [this] { ShowFirstSpectrumToolbar(); },
-      [this] { return spectrumShown_; }, splitter_);
+      instrument_, toolbars_, services_.ui, post, run,
+      [this] { model_.ShowFirstSpectrumToolbar(); }, [this] { return model_.SpectrumShown(); },
+      splitter_);
   spectrumView_->setObjectName(QStringLiteral("spectrumPane"));
   splitter_->addWidget(scopeView_);
   splitter_->addWidget(spectrumView_);
   splitter_->setSizes({1, 1});
   setCentralWidget(splitter_);
-  scopeShown_ = spectrumShown_ = true;
 }
 
 QAction* CMainFrame::AddCommand(QWidget* menuOrBar, int commandId, const QString& text) {
@@ -173,29 +173,14 @@ void CMainFrame::CreateParameterToolbars() {
     if (static_cast<ToolbarId>(i) == ToolbarId::Spectrum1) addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, toolbarWidgets_->Bar(static_cast<ToolbarId>(i)));
   }
-  toolbars_.SetHandler(this);
-  triggerPairShown_ = 1;
-  scopePairShown_ = 1;
-  spectrumPairShown_ = 0;
+  toolbars_.SetHandler(&model_);
 }
 
 // --- command routing -------------------------------------------------------
 
-void CMainFrame::OnCommand(int commandId) {
-  if (!EvaluateCommand(commandId, State()).enabled) {
-    UpdateCommandUi();
-    return;
-  }
+void CMainFrame::RunWindowCommand(int commandId) {
   switch (commandId) {
-    case cmd::kFileNew: OnFileNew(); break;
-    case cmd::kFileOpen: OnFileOpen(); break;
-    case cmd::kFileSave: OnFileSave(); break;
-    case cmd::kFileSaveAs: OnFileSaveAs(); break;
-    case cmd::kScopeExport: OnScopeExport(); break;
     case cmd::kSpectrumExport: OnSpectrumExport(); break;
-    case cmd::kSavePanelAsDefault: OnSavePanelAsDefault(); break;
-    case cmd::kSavePanel: OnSavePanelSetting(); break;
-    case cmd::kLoadPanel: OnLoadPanelSetting(); break;
     case cmd::kExit: close(); break;
     case cmd::kNotes: OnNotes(); break;
     case cmd::kDisplay: OnDisplay(); break;
@@ -211,76 +196,17 @@ void CMainFrame::OnCommand(int commandId) {
     case cmd::kAbout: OnAbout(); break;
     case cmd::kRunStop: RunStop(); break;
     case cmd::kRunStopOutput: playback_->ToggleOutput(); break;
-    case cmd::kScopePane: OnScopePane(); break;
-    case cmd::kSpectrumPane: OnSpectrumPane(); break;
-    case cmd::kTriggerPair:
-      TogglePair(triggerPairShown_, ToolbarId::Trigger, ToolbarId::Sampling);
-      break;
-    case cmd::kScopePair: TogglePair(scopePairShown_, ToolbarId::Scope1, ToolbarId::Scope2); break;
-    case cmd::kSpectrumPair:
-      TogglePair(spectrumPairShown_, ToolbarId::Spectrum1, ToolbarId::Spectrum2);
-      break;
-    case panel::ids::kShowSampling:
-      SwitchPair(triggerPairShown_, ToolbarId::Trigger, ToolbarId::Sampling, 2);
-      break;
-    case panel::ids::kShowTrigger:
-      SwitchPair(triggerPairShown_, ToolbarId::Sampling, ToolbarId::Trigger, 1);
-      break;
-    case panel::ids::kShowScope2:
-      SwitchPair(scopePairShown_, ToolbarId::Scope1, ToolbarId::Scope2, 2);
-      break;
-    case panel::ids::kShowScope1:
-      SwitchPair(scopePairShown_, ToolbarId::Scope2, ToolbarId::Scope1, 1);
-      break;
-    case panel::ids::kShowSpectrum2:
-      SwitchPair(spectrumPairShown_, ToolbarId::Spectrum1, ToolbarId::Spectrum2, 2);
-      break;
-    case panel::ids::kShowSpectrum1:
-      SwitchPair(spectrumPairShown_, ToolbarId::Spectrum2, ToolbarId::Spectrum1, 1);
-      break;
     default: break;
   }
-  UpdateCommandUi();
-}
-
-FrameState CMainFrame::State() const {
-  FrameState s;
-  s.running = capture_->Running();
-  s.restartPending = capture_->RestartPending();
-  s.holdsSamples = document_ != nullptr && document_->sampleCount != 0;
-  s.scopeShown = scopeShown_;
-  s.spectrumShown = spectrumShown_;
-  s.spectrumIsAms = spectrumView_->View().Settings().type == spectrum::kAms;
-  s.generatorShowsSignal = GeneratorShowsSignal();
-  s.outputRunning = playback_->Running();
-  s.triggerPair = triggerPairShown_;
-  s.scopePair = scopePairShown_;
-  s.spectrumPair = spectrumPairShown_;
-  return s;
-}
-
-bool CMainFrame::GeneratorShowsSignal() const {
-  return playback_ != nullptr && playback_->DisplayActive();
 }
 
 void CMainFrame::UpdateCommandUi() {
   UpdateTitle();
-  const FrameState state = State();
+  const frame::FrameState state = model_.State();
   for (const auto& [id, action] : actions_) {
-    const CommandStatus status = EvaluateCommand(id, state);
+    const frame::CommandStatus status = model_.CommandUi(id, state);
     action->setEnabled(status.enabled);
     if (status.checked) action->setChecked(*status.checked);
-  }
-  // Run/Stop shows its mark while acquisition runs, and once for a pending
-  // auto-run; during a restart the mark stays as it is.
-  QAction* runStop = actions_.at(cmd::kRunStop);
-  if (state.running) {
-    runStop->setChecked(true);
-  } else if (autoRunPending_) {
-    runStop->setChecked(true);
-    autoRunPending_ = false;
-  } else if (!state.restartPending) {
-    runStop->setChecked(false);
   }
 }
 
@@ -289,141 +215,7 @@ QAction* CMainFrame::CommandAction(int commandId) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-// --- panes and toolbar pairs ----------------------------------------------
-
-int CMainFrame::ClientHeight() const {
-  // While the frame is hidden the splitter has no height yet; the row
-  // proportions are what counts.
-  return std::max(splitter_->height(), 1000);
-}
-
-void CMainFrame::OnScopePane() {
-  const int h = ClientHeight();
-  if (scopeShown_) {
-    if (!spectrumShown_) return;  // the last instrument cannot be closed
-    splitter_->setSizes({0, h});
-    scopeShown_ = false;
-  } else {
-    splitter_->setSizes(spectrumShown_ ? QList<int>{h / 2, h / 2} : QList<int>{h, 0});
-    scopeShown_ = true;
-  }
-  scopeView_->update();
-  spectrumView_->update();
-}
-
-void CMainFrame::OnSpectrumPane() {
-  const int h = ClientHeight();
-  if (spectrumShown_) {
-    if (!scopeShown_) return;
-    splitter_->setSizes({h, 0});
-    spectrumShown_ = false;
-  } else {
-    splitter_->setSizes(scopeShown_ ? QList<int>{h / 2, h / 2} : QList<int>{0, h});
-    spectrumShown_ = true;
-  }
-  scopeView_->update();
-  spectrumView_->update();
-}
-
-void CMainFrame::TogglePair(int& pair, ToolbarId first, ToolbarId second) {
-  switch (pair) {
-    case 0:
-      toolbars_.SetVisible(first, true);
-      pair = 1;
-      break;
-    case 1:
-      toolbars_.SetVisible(first, false);
-      pair = 0;
-      break;
-    default:
-      toolbars_.SetVisible(second, false);
-      pair = 0;
-      break;
-  }
-}
-
-void CMainFrame::ShowFirstScopeToolbar() {
-  toolbars_.SetVisible(ToolbarId::Scope1, true);
-  toolbars_.SetVisible(ToolbarId::Scope2, false);
-  toolbars_.SetVisible(ToolbarId::Spectrum1, false);
-  toolbars_.SetVisible(ToolbarId::Spectrum2, false);
-  scopePairShown_ = 1;
-  spectrumPairShown_ = 0;
-  UpdateCommandUi();
-}
-
-void CMainFrame::ShowFirstSpectrumToolbar() {
-  toolbars_.SetVisible(ToolbarId::Scope1, false);
-  toolbars_.SetVisible(ToolbarId::Scope2, false);
-  toolbars_.SetVisible(ToolbarId::Spectrum2, false);
-  toolbars_.SetVisible(ToolbarId::Spectrum1, true);
-  scopePairShown_ = 0;
-  spectrumPairShown_ = 1;
-  UpdateCommandUi();
-}
-
-void CMainFrame::SwitchPair(int& pair, ToolbarId hide, ToolbarId show, int newPair) {
-  toolbars_.SetVisible(hide, false);
-  toolbars_.SetVisible(show, true);
-  pair = newPair;
-}
-
-// --- panel, visibility, enabling -------------------------------------------
-
-void CMainFrame::ApplyPanelToFrame() {
-  toolbars_.RefillLists(instrument_.panel, instrument_.display);
-  instrument_.startupPhase = 0;
-  instrument_.newDocumentFlag = true;
-  ApplyInstrumentVisibility();
-  if (document_ != nullptr) {
-    document_->ApplySamplingParameters(panel::SamplingFromToolbars(toolbars_, instrument_.panel));
-  }
-  scope::ApplyScopeScales(scopeView_->Context());
-  spectrum::ApplySpectrumSettings(spectrumView_->Context());
-  UpdateAllViews();
-  UpdateControlEnabling();
-  UpdateCommandUi();
-}
-
-void CMainFrame::ApplyInstrumentVisibility() {
-  if ((instrument_.panel.scopeShown != 0) != scopeShown_) OnScopePane();
-  if ((instrument_.panel.spectrumShown != 0) != spectrumShown_) OnSpectrumPane();
-  UpdateControlEnabling();
-  if (instrument_.display.autoRunAtStartup && !capture_->Running() &&
-      instrument_.startupPhase >= 2) {
-    capture_->RunStop();
-    commandBar_->hide();
-    commandBar_->show();
-  }
-  UpdateCommandUi();
-}
-
-void CMainFrame::UpdateControlEnabling() {
-  namespace ids = panel::ids;
-  panel::ApplyTriggerEnabling(toolbars_);
-
-  const bool free = !GeneratorShowsSignal();
-  for (int id : {ids::kTriggerMode, ids::kSamplingFrequency, ids::kSamplingChannels,
-                 ids::kSamplingResolution}) {
-    toolbars_.Enable(id, free);
-  }
-  toolbars_.Enable(ids::kRecordLength, free && instrument_.display.recordLengthViaPoint);
-}
-
 // --- document and views ------------------------------------------------------
-
-void CMainFrame::OnFileNew() {
-  if (document_ == nullptr) return;
-  if (!document_->SaveModified(services_.ui, [this] { return OnFileSave(); })) return;
-  document_->OnNewDocument();
-  InitialUpdateViews();
-  UpdateCommandUi();
-}
-
-void CMainFrame::InitialUpdateViews() {
-  scopeView_->OnInitialUpdate();
-  spectrumView_->OnInitialUpdate();
-}
 
 void CMainFrame::UpdateAllViews() {
   scopeView_->update();
@@ -449,25 +241,12 @@ void CMainFrame::PostCloseDocument() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (!closingForced_ && document_ != nullptr &&
-      !document_->SaveModified(services_.ui, [this] { return OnFileSave(); })) {
+  if (!closingForced_ && document_ != nullptr && !model_.Files().SaveModified()) {
     event->ignore();
     return;
   }
   event->accept();
   QCoreApplication::quit();
-}
-
-// --- parameter controls ------------------------------------------------------
-
-void CMainFrame::OnSelectionChange(int controlId) {
-  handlers_->OnSelectionChange(controlId);
-  UpdateCommandUi();
-}
-
-void CMainFrame::OnTextChange(int controlId) { handlers_->OnTextChange(controlId); }
-void CMainFrame::OnFocusChange(int controlId, bool gained) {
-  handlers_->OnFocusChange(controlId, gained);
 }
 
 // --- settings, help, about -------------------------------------------------
@@ -490,5 +269,20 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::RunStop() { capture_->RunStop(); }
+
+void CMainFrame::OnSpectrumExport() {
+  const auto chosen = services_.ui.SaveFileName(kTextFilter, "txt");
+  if (!chosen) return;
+  // The export writes the stored results; a change not yet painted is computed first.
+  spectrum::CLumetraSpectrumView& view = spectrumView_->View();
+  if (view.ComputeIfDue() == spectrum::ComputeResult::OutOfMemory) {
+    services_.ui.Standard(platform::StandardMessage::OutOfMemory);
+    return;
+  }
+  if (auto error =
+          spectrum::ExportSpectrum(scope::ExportFileName(*chosen), *document_, view.Analysis())) {
+    services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
+  }
+}
 
 }  // namespace quillon::app

@@ -2,9 +2,10 @@
 // CMainFrame: the single main window. A two-row splitter holds the
 // oscilloscope pane above the spectrum analyzer pane, either of which may be
 // collapsed (never both). The frame owns the menu and the main buttons, the
-// six parameter toolbars, routes every command, keeps the commands' enabling
-// and check marks in line with the instrument's state, and applies a panel
-// to itself and to the panes.
+// six parameter toolbars, the panes, the sound engines and the dialogs. What
+// it decides lives in its FrameModel: the window forwards its commands there,
+// shows what the model decided (FrameWindow) and runs the commands that
+// open files and dialogs.
 #include <QMainWindow>
 #include <map>
 #include <memory>
@@ -12,10 +13,12 @@
 
 #include "acquisition/capture_engine.h"
 #include "acquisition/capture_host.h"
-#include "app/command_rules.h"
 #include "app/help_launcher.h"
 #include "app/spectrum_axis_dialogs.h"
 #include "document/document_host.h"
+#include "frame/command_ids.h"
+#include "frame/frame_model.h"
+#include "frame/frame_window.h"
 #include "generator/playback_engine.h"
 #include "generator/playback_host.h"
 #include "panel/instrument.h"
@@ -36,8 +39,10 @@ class CLumetraDoc;
 
 namespace quillon::app {
 
+// The frame's command identifiers, as the window's code names them.
+namespace cmd = frame::cmd;
+
 class GeneratorWindow;
-class ParameterHandlers;
 class ParameterToolbarsWidget;
 class ScopePane;
 class SpectrumPane;
@@ -58,7 +63,7 @@ class CMainFrame : public QMainWindow,
                    public document::DocumentHost,
                    public acquisition::CaptureHost,
                    public generator::PlaybackHost,
-                   public panel::ControlHandler {
+                   public frame::FrameWindow {
   Q_OBJECT
  public:
   // Creates the frame in its fixed order: splitter with both panes shown,
@@ -71,33 +76,17 @@ class CMainFrame : public QMainWindow,
   void AttachDocument(document::CLumetraDoc* document);
 
   // Runs a menu or button command, as if the user chose it.
-  void OnCommand(int commandId);
+  void OnCommand(int commandId) { model_.OnCommand(commandId); }
   // Brings every command's enabling and check mark up to date.
-  void UpdateCommandUi();
+  void UpdateCommandUi() override;
   QAction* CommandAction(int commandId) const;
 
-  // File New: asks to save, starts a new document, lets the panes take it.
-  void OnFileNew();
-  // File Open with a chosen path; false when the file was not loaded (its
-  // message shown, the document as it was).
-  bool OpenDocument(const std::string& path);
-  // File Save: to the document's path, or as Save As when it has none.
-  bool OnFileSave();
-  bool OnFileSaveAs();
-  // Writes the panel, as the frame shows it, to path; false after a message.
-  bool SavePanel(const std::string& path);
-  // The panes' initial update, oscilloscope first.
-  void InitialUpdateViews();
+  // What the frame decides, and where start-up stands.
+  frame::FrameModel& Model() { return model_; }
+  const frame::FrameModel& Model() const { return model_; }
 
-  // Refills the toolbars from the panel and applies it to the frame, the
-  // document and the panes.
-  void ApplyPanelToFrame() override;
-  // Brings the panes in line with the panel's shown flags, refreshes the
-  // control enabling, and starts a pending auto-run.
-  void ApplyInstrumentVisibility();
-  // Trigger controls by the trigger mode and channels; sampling controls by
-  // whether the generator shows its own signal.
-  void UpdateControlEnabling();
+  // The document asks for its new panel: the model applies it.
+  void ApplyPanelToFrame() override { model_.ApplyPanelToFrame(); }
   // The document's name, with the mark of unsaved changes, and the program's.
   void UpdateTitle();
 
@@ -106,8 +95,8 @@ class CMainFrame : public QMainWindow,
 
   // CaptureHost (main_frame_sound.cpp)
   document::CLumetraDoc* ActiveDocument() override { return document_; }
-  bool ScopeShown() const override { return scopeShown_; }
-  bool SpectrumShown() const override { return spectrumShown_; }
+  bool ScopeShown() const override { return model_.ScopeShown(); }
+  bool SpectrumShown() const override { return model_.SpectrumShown(); }
   int ScopeType() const override;
   void ShowNewRecord() override;
   void RecordsDropped(std::uint64_t total) override;
@@ -135,14 +124,25 @@ class CMainFrame : public QMainWindow,
   generator::PlaybackEngine& Playback() { return *playback_; }
   const std::string& SoundDeviceName() const { return soundDeviceName_; }
 
-  void OnSelectionChange(int controlId) override;
-  void OnTextChange(int controlId) override;
-  void OnFocusChange(int controlId, bool gained) override;
-
-  int TriggerPairShown() const { return triggerPairShown_; }
-  int ScopePairShown() const { return scopePairShown_; }
-  int SpectrumPairShown() const { return spectrumPairShown_; }
-  bool GeneratorShown() const { return generatorShown_; }
+  // FrameWindow (main_frame_window.cpp)
+  bool CaptureRunning() const override;
+  bool CaptureRestartPending() const override;
+  void RequestCaptureRestart() override;
+  void StartAutoRun() override;
+  bool OutputRunning() const override;
+  bool GeneratorShowsSignal() const override;
+  void StartScopeView(plot::ViewStart start) override;
+  void StartSpectrumView(plot::ViewStart start) override;
+  std::uint16_t ScopeXRangeCode() const override;
+  void ScopeTakesRanges() override;
+  void UpdateScopeControls() override;
+  void ScopeTypeChanged() override;
+  void UpdateSpectrumControls() override;
+  void SpectrumTypeChanged() override;
+  void SpectrumTakesSettings() override;
+  const spectrum::SpectrumViewSettings& SpectrumSettings() const override;
+  void ShowPanes(bool scopeShown, bool spectrumShown) override;
+  void RunWindowCommand(int commandId) override;
 
   panel::ParameterToolbars& Toolbars() override { return toolbars_; }
   ParameterToolbarsWidget& ToolbarWidgets() const { return *toolbarWidgets_; }
@@ -163,22 +163,7 @@ class CMainFrame : public QMainWindow,
   void CreateParameterToolbars();
   QAction* AddCommand(QWidget* menuOrBar, int commandId, const QString& text);
 
-  void OnScopePane();
-  void OnSpectrumPane();
-  void TogglePair(int& pair, panel::ToolbarId first, panel::ToolbarId second);
-  void SwitchPair(int& pair, panel::ToolbarId hide, panel::ToolbarId show, int newPair);
-  // A tap on the oscilloscope brings its first toolbar forward, a tap on the
-  // spectrum analyzer its own.
-  void ShowFirstScopeToolbar();
-  void ShowFirstSpectrumToolbar();
-  void LoadFilesAtCreation();
-  void OnFileOpen();
-  bool SaveDocumentTo(const std::string& path);
-  void OnScopeExport();
   void OnSpectrumExport();
-  void OnSavePanelAsDefault();
-  void OnSavePanelSetting();
-  void OnLoadPanelSetting();
   // The Setting menu's dialogs (main_frame_settings.cpp).
   void OnNotes();
   void OnDisplay();
@@ -190,10 +175,7 @@ class CMainFrame : public QMainWindow,
   void OnAbout();
   void RunStop();
   void CreateSoundEngines();
-  void CreateParameterHandlers();
 
-  FrameState State() const;
-  bool GeneratorShowsSignal() const;
   int ClientHeight() const;
 
   panel::Instrument& instrument_;
@@ -201,6 +183,10 @@ class CMainFrame : public QMainWindow,
   document::CLumetraDoc* document_ = nullptr;
 
   panel::ParameterToolbars toolbars_;
+  frame::FrameModel model_{toolbars_,
+                           instrument_,
+                           *this,
+                           {services_.ui, services_.scheduler, services_.programDirectory}};
   std::unique_ptr<ParameterToolbarsWidget> toolbarWidgets_;
   QSplitter* splitter_ = nullptr;
   ScopePane* scopeView_ = nullptr;
@@ -208,20 +194,11 @@ class CMainFrame : public QMainWindow,
   QToolBar* commandBar_ = nullptr;
   std::map<int, QAction*> actions_;
 
-  bool scopeShown_ = true;
-  bool spectrumShown_ = true;
-  int reservedShown_ = 0;
-  bool generatorShown_ = false;
-  int triggerPairShown_ = 1;
-  int scopePairShown_ = 1;
-  int spectrumPairShown_ = 0;
-  bool autoRunPending_ = false;
   bool closingForced_ = false;
 
   std::string soundDeviceName_;
   std::unique_ptr<acquisition::CaptureEngine> capture_;
   std::unique_ptr<generator::PlaybackEngine> playback_;
-  std::unique_ptr<ParameterHandlers> handlers_;
   std::unique_ptr<GeneratorWindow> generatorWindow_;
   QtSpectrumAxisDialogs axisDialogs_{this};
   // The Display and Calibration dialogs' logic lives as long as the frame.

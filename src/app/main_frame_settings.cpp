@@ -28,7 +28,7 @@ void CMainFrame::OnCalibration() {
 
 void CMainFrame::DisplayChanged() {
   UpdateAllViews();
-  UpdateControlEnabling();
+  model_.UpdateControlEnabling();
 }
 
 }  // namespace quillon::app

@@ -4,10 +4,8 @@
 #include <QStatusBar>
 
 #include "acquisition/record_gap.h"
-#include "app/command_ids.h"
 #include "app/generator_window.h"
 #include "app/main_frame.h"
-#include "app/parameter_handlers.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
 #include "document/generator_display.h"
@@ -71,26 +69,6 @@ void CMainFrame::CaptureStateChanged() {
   if (capture_->Running() && capture_->DroppedRecords() == 0) HideSoundStatus();
 }
 
-void CMainFrame::CreateParameterHandlers() {
-  ParameterHandlers::Hooks hooks;
-  hooks.activeDocument = [this] { return document_; };
-  hooks.requestRestart = [this] { capture_->RequestRestart(); };
-  hooks.updateAllViews = [this] { UpdateAllViews(); };
-  hooks.scopeXRangeCode = [this] { return scopeView_->View().State().xCode; };
-  hooks.scopeTakesRanges = [this] { scope::ApplyScopeScales(scopeView_->Context()); };
-  hooks.updateScopeControls = [this] { scope::UpdateScopeControls(scopeView_->Context()); };
-  hooks.scopeTypeChanged = [this] { scope::OnScopeTypeChanged(scopeView_->Context()); };
-  hooks.updateControlEnabling = [this] { UpdateControlEnabling(); };
-  hooks.updateSpectrumControls = [this] {
-    spectrum::ApplySpectrumEnableRules(spectrumView_->Context());
-  };
-  hooks.spectrumTypeChanged = [this] { spectrum::OnSpectrumTypeChanged(spectrumView_->Context()); };
-  hooks.spectrumSettingsChanged = [this](int) {
-    spectrum::ApplySpectrumSettings(spectrumView_->Context());
-  };
-  handlers_ = std::make_unique<ParameterHandlers>(toolbars_, instrument_, std::move(hooks));
-}
-
 // --- the generator's signal in the oscilloscope ------------------------------
 
 void CMainFrame::StopCaptureIfRunning() {
@@ -103,16 +81,16 @@ void CMainFrame::EnterGeneratorDisplay(const generator::OutputFormat& format) {
   scope::ScopeContext& scope = scopeView_->Context();
   scope.generatorShowsSignal = true;
   document::SelectGeneratorSampling(toolbars_, instrument_, format);
-  UpdateControlEnabling();
-  if (!scopeShown_) {
+  model_.UpdateControlEnabling();
+  if (!model_.ScopeShown()) {
     toolbars_.Select(panel::ids::kScopeType, 0);
     OnCommand(cmd::kScopePane);
     scope::UpdateScopeControls(scope);
   }
   if (document_ != nullptr)
     document_->DescribeGeneratedRecord(format, panel::TypedRecordLength(toolbars_));
-  if (scopeShown_) scope::FitScalesToRecord(scope);
-  if (spectrumShown_) spectrum::ResetSpectrumView(spectrumView_->Context());
+  if (model_.ScopeShown()) scope::FitScalesToRecord(scope);
+  if (model_.SpectrumShown()) spectrum::ResetSpectrumView(spectrumView_->Context());
   UpdateAllViews();
   UpdateCommandUi();
 }
@@ -120,9 +98,9 @@ void CMainFrame::EnterGeneratorDisplay(const generator::OutputFormat& format) {
 void CMainFrame::LeaveGeneratorDisplay() {
   scope::ScopeContext& scope = scopeView_->Context();
   scope.generatorShowsSignal = false;
-  UpdateControlEnabling();
-  if (scopeShown_) scope::UpdateScopeControls(scope);
-  if (spectrumShown_) spectrum::ApplySpectrumEnableRules(spectrumView_->Context());
+  model_.UpdateControlEnabling();
+  if (model_.ScopeShown()) scope::UpdateScopeControls(scope);
+  if (model_.SpectrumShown()) spectrum::ApplySpectrumEnableRules(spectrumView_->Context());
   UpdateAllViews();
   UpdateCommandUi();
 }
@@ -141,9 +119,9 @@ void CMainFrame::IssueRunStopOutput() { OnCommand(cmd::kRunStopOutput); }
 // --- the generator dialog ------------------------------------------------------
 
 void CMainFrame::OnSignalGenerator() {
-  generatorShown_ = true;
+  model_.SetGeneratorShown(true);
   generatorWindow_->Exec();
-  generatorShown_ = false;
+  model_.SetGeneratorShown(false);
   UpdateCommandUi();
 }
 
@@ -159,7 +137,7 @@ void CMainFrame::FocusDialog() { generatorWindow_->Focus(); }
 void CMainFrame::PostDialogRunStopClick() { generatorWindow_->PostRunStopClick(); }
 
 void CMainFrame::OutputStateChanged() {
-  UpdateControlEnabling();
+  model_.UpdateControlEnabling();
   UpdateCommandUi();
   if (playback_->Running()) {
     HideSoundStatus();

@@ -9,6 +9,7 @@
 #include "panel/instrument.h"
 #include "platform/canvas.h"
 #include "platform/qt/view_widget.h"
+#include "plot/view_start.h"
 
 namespace quillon::app {
 
@@ -18,8 +19,8 @@ class PaneWidget : public platform::qt::ViewWidget {
   PaneWidget(panel::Instrument& instrument, std::function<void(Task)> post,
              std::function<void(int)> runCommand, QWidget* parent);
 
-  // The view's initial update for the frame's document.
-  virtual void OnInitialUpdate() = 0;
+  // The view's initial update for the frame's document, started as told.
+  virtual void OnInitialUpdate(plot::ViewStart start) = 0;
   // The title the pane's view shows, without notes.
   virtual std::string Title() const = 0;
   // Draws the pane's picture; the widget copies it to the screen.

@@ -17,8 +17,8 @@ ScopePane::ScopePane(panel::Instrument& instrument, panel::ParameterToolbars& to
       onTap_(std::move(onTap)),
       view_(toolbars, instrument, *this, ui) {}
 
-void ScopePane::OnInitialUpdate() {
-  scope::ScopeInitialUpdate(view_.Context());
+void ScopePane::OnInitialUpdate(plot::ViewStart start) {
+  scope::ScopeInitialUpdate(view_.Context(), start);
   update();
 }
 

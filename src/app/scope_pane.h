@@ -19,7 +19,7 @@ class ScopePane : public PaneWidget {
   ScopePane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars, platform::Ui& ui,
             std::function<void(Task)> post, std::function<void(int)> runCommand,
             std::function<void()> onTap, QWidget* parent);
-  void OnInitialUpdate() override;
+  void OnInitialUpdate(plot::ViewStart start) override;
   std::string Title() const override;
   void Draw(platform::Canvas& canvas) override;
   int ScopeType() const { return view_.State().scopeType; }

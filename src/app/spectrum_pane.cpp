@@ -20,8 +20,8 @@ SpectrumPane::SpectrumPane(panel::Instrument& instrument, panel::ParameterToolba
       shown_(std::move(shown)),
       view_(toolbars, instrument, *this, ui) {}
 
-void SpectrumPane::OnInitialUpdate() {
-  spectrum::SpectrumInitialUpdate(view_.Context());
+void SpectrumPane::OnInitialUpdate(plot::ViewStart start) {
+  spectrum::SpectrumInitialUpdate(view_.Context(), start);
   update();
 }
 

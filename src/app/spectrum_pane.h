@@ -20,7 +20,7 @@ class SpectrumPane : public PaneWidget {
   SpectrumPane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars, platform::Ui& ui,
                std::function<void(Task)> post, std::function<void(int)> runCommand,
                std::function<void()> onTap, std::function<bool()> shown, QWidget* parent);
-  void OnInitialUpdate() override;
+  void OnInitialUpdate(plot::ViewStart start) override;
   std::string Title() const override;
   void Draw(platform::Canvas& canvas) override;
   spectrum::CLumetraSpectrumView& View() { return view_; }

@@ -81,7 +81,6 @@ int RunRender(const Arguments& args) {
   // What the window would show about the record ("Sampling Frequency not
   // recognized") does not stop the picture.
   ui.PrintAsWarnings();
-  instrument.startupPhase = 2;  // as for a file opened after start-up: fitted to the record
 
   platform::PictureViewHost scopeHost(size);
   scope::CLumetraView scopeView(toolbars, instrument, scopeHost, ui);
@@ -89,12 +88,13 @@ int RunRender(const Arguments& args) {
   spectrum::CLumetraSpectrumView spectrumView(toolbars, instrument, spectrumHost, ui);
   if (scopeOut) {
     scopeView.AttachDocument(&doc);
-    scope::ScopeInitialUpdate(scopeView.Context());
+    // As for a file opened after start-up: fitted to the record.
+    scope::ScopeInitialUpdate(scopeView.Context(), plot::ViewStart::FitToRecord);
     ApplyScopeOptions(args, scopeView.Context());
   }
   if (spectrumOut) {
     spectrumView.AttachDocument(&doc);
-    spectrum::SpectrumInitialUpdate(spectrumView.Context());
+    spectrum::SpectrumInitialUpdate(spectrumView.Context(), plot::ViewStart::FitToRecord);
     ApplySpectrumOptions(args, spectrumView.Context());
   }
   ui.ThrowIfAny();

@@ -55,20 +55,22 @@ CLumetraDoc::CLumetraDoc(panel::Instrument& instrument, DocumentHost& host)
   recordDuration = static_cast<float>(panel::RangeValue(xRange));
 }
 
-bool CLumetraDoc::OnNewDocument() {
+bool CLumetraDoc::OnNewDocument(NewDocumentKind kind) {
   instrument_.newDocumentFlag = true;
   pathName_.clear();
   modified_ = false;
 
-  const int phase = instrument_.startupPhase;
-  if (phase > 0) {
-    notes.clear();
-    panel::ResetPanelDefaults(instrument_.panel, instrument_.generator);
-    host_.ApplyPanelToFrame();
-  } else if (phase == -1) {
-    // A panel file was just loaded from the menu: apply it as it is.
-    notes.clear();
-    host_.ApplyPanelToFrame();
+  switch (kind) {
+    case NewDocumentKind::AtStartup: break;
+    case NewDocumentKind::FromDefaults:
+      notes.clear();
+      panel::ResetPanelDefaults(instrument_.panel, instrument_.generator);
+      host_.ApplyPanelToFrame();
+      break;
+    case NewDocumentKind::FromLoadedPanel:
+      notes.clear();
+      host_.ApplyPanelToFrame();
+      break;
   }
   return true;
 }

@@ -14,6 +14,7 @@
 #include "document/amplitude_statistics.h"
 #include "document/channel_scale.h"
 #include "document/document_host.h"
+#include "document/new_document_kind.h"
 #include "document/wav_record.h"
 #include "document/wave_header.h"
 #include "panel/instrument.h"
@@ -31,11 +32,11 @@ class CLumetraDoc : public WavRecord {
   // A document from the current panel and calibration; it holds no record.
   CLumetraDoc(panel::Instrument& instrument, DocumentHost& host);
 
-  // Sets NewDocumentFlag, empties the record's modified state, then applies
-  // the start-up phase rules: phase above 0 clears the notes, resets the
-  // panel to its defaults and applies it to the frame; −1 clears the notes
-  // and applies the loaded panel; 0 does nothing more.
-  bool OnNewDocument();
+  // Sets NewDocumentFlag and empties the record's modified state. Then, by
+  // kind: FromDefaults clears the notes, resets the panel to its defaults and
+  // applies it to the frame; FromLoadedPanel clears the notes and applies the
+  // loaded panel; AtStartup does nothing more.
+  bool OnNewDocument(NewDocumentKind kind);
 
   // Takes the sampling parameters into the document (a record length of 0
   // counts as 1). The document then holds no record (sampleCount 0) and is

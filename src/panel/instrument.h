@@ -23,12 +23,6 @@ struct Instrument {
   SamplingParameters sampling;
   TriggerParameters trigger;
 
-  // Start-up phase counter. 0 and 1: the next view initial update takes its
-  // display settings from the panel and adds 1; 2 or more: views reset to
-  // their defaults and auto-run is allowed; −1: a panel file was just loaded
-  // from the menu and the next new document applies it without a reset.
-  int startupPhase = 0;
-
   // Set while the document has been neither read from nor written to a file;
   // suppresses the save prompt.
   bool newDocumentFlag = true;

@@ -15,7 +15,7 @@ namespace quillon::scope {
 struct ScopeContext {
   ScopeViewState& state;
   panel::ParameterToolbars& toolbars;
-  panel::Instrument& instrument;  // tables, display, calibration, trigger, sampling, startupPhase
+  panel::Instrument& instrument;  // tables, display, calibration, trigger, sampling
   platform::ViewHost& host;
   platform::Ui& ui;
   document::CLumetraDoc* document = nullptr;  // nullptr: nothing to show

@@ -287,7 +287,7 @@ void OnVScroll(ScopeContext& c, platform::ScrollCode code, int pos, ScrollBarId 
   }
 }
 
-void ScopeInitialUpdate(ScopeContext& c) {
+void ScopeInitialUpdate(ScopeContext& c, plot::ViewStart start) {
   ScopeViewState& s = c.state;
   c.host.ShowScrollBar(ScrollBarId::VerticalA, false);
   c.host.ShowScrollBar(ScrollBarId::VerticalB, false);
@@ -306,10 +306,7 @@ void ScopeInitialUpdate(ScopeContext& c) {
   c.host.SetScrollRange(ScrollBarId::VerticalB, s.bMin, s.bMax);
   c.host.SetScrollPos(ScrollBarId::VerticalB, s.bPos);
 
-  int& phase = c.instrument.startupPhase;
-  if (phase < 2) {
-    // The start-up documents show what the panel file chose.
-    ++phase;
+  if (start == plot::ViewStart::FromPanel) {
     s.scopeType = c.instrument.panel.tables[panel::TableId::ScopeTypeTable].CurrentValue();
     c.toolbars.Select(ids::kScopeType, s.scopeType);
     ApplyScopeScales(c);

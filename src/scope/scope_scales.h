@@ -13,6 +13,7 @@
 #include "panel/value_table.h"
 #include "platform/scroll_code.h"
 #include "platform/view_host.h"
+#include "plot/view_start.h"
 #include "scope/scope_context.h"
 
 namespace quillon::scope {
@@ -47,8 +48,8 @@ void OnVScroll(ScopeContext& context, platform::ScrollCode code, int pos,
 
 // The view's initial update for a new document: hides the vertical scroll
 // bars, resets every scroll position and range, takes the display type from
-// the panel during start-up or fits the scales to the record afterwards, and
+// the panel (FromPanel) or fits the scales to the record (FitToRecord), and
 // updates the controls. The point arrays are the view core's business.
-void ScopeInitialUpdate(ScopeContext& context);
+void ScopeInitialUpdate(ScopeContext& context, plot::ViewStart start);
 
 }  // namespace quillon::scope

@@ -16,7 +16,7 @@ struct SpectrumContext {
   SpectrumViewState& state;
   SpectrumAnalysis& analysis;
   panel::ParameterToolbars& toolbars;
-  panel::Instrument& instrument;  // tables, display, panel, startupPhase
+  panel::Instrument& instrument;  // tables, display, panel
   platform::ViewHost& host;
   platform::Ui& ui;
   document::CLumetraDoc* document = nullptr;  // nullptr: nothing to show

@@ -238,7 +238,7 @@ void ResetSpectrumView(SpectrumContext& c) {
   ApplySpectrumEnableRules(c);
 }
 
-void SpectrumInitialUpdate(SpectrumContext& c) {
+void SpectrumInitialUpdate(SpectrumContext& c, plot::ViewStart start) {
   SpectrumViewState& s = c.state;
   c.host.ShowScrollBar(ScrollBarId::VerticalA, false);
   c.host.ShowScrollBar(ScrollBarId::VerticalB, false);
@@ -261,10 +261,7 @@ void SpectrumInitialUpdate(SpectrumContext& c) {
   c.host.SetScrollPos(ScrollBarId::VerticalB, s.scroll.bPos);
 
   SpectrumViewSettings& v = s.settings;
-  int& phase = c.instrument.startupPhase;
-  if (phase < 2) {
-    // The start-up documents show what the panel file chose.
-    ++phase;
+  if (start == plot::ViewStart::FromPanel) {
     const panel::PanelSettings& panel = c.instrument.panel;
     v.type = TypeOf(panel.tables[TableId::SpectrumTypeTable].current);
     v.logX = panel.spectrumLogX != 0;

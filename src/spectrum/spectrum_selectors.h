@@ -7,6 +7,7 @@
 // the lists whose contents depend on the type and picks ranges that fit the
 // record; the enable rules keep lists from offering what the record or the
 // type cannot show.
+#include "plot/view_start.h"
 #include "spectrum/spectrum_context.h"
 
 namespace quillon::spectrum {
@@ -42,8 +43,8 @@ void ApplySpectrumEnableRules(SpectrumContext& context);
 void ResetSpectrumView(SpectrumContext& context);
 
 // The view's initial update for a document: scroll bars and arrays set up,
-// then during start-up the type and the axis options from the panel, later
-// "AMS" on linear axes in volts, normalised, and a reset.
-void SpectrumInitialUpdate(SpectrumContext& context);
+// then the type and the axis options from the panel (FromPanel), or "AMS" on
+// linear axes in volts, normalised, and a reset (FitToRecord).
+void SpectrumInitialUpdate(SpectrumContext& context, plot::ViewStart start);
 
 }  // namespace quillon::spectrum

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
 #include "app/scope_pane.h"
 #include "app/snapshot.h"
 #include "app/spectrum_pane.h"
 #include "app_fixture.h"
+#include "frame/command_ids.h"
 #include "generator/tone_file.h"
 #include "panel/control_ids.h"
 #include "panel/panel_file.h"
@@ -99,9 +99,9 @@ TEST_F(FileCommands, TheTitleNamesTheDocumentAndMarksUnsavedChanges) {
 
 TEST_F(FileCommands, ARefusedFileLeavesTheRecordOnScreen) {
   WritePcmWav(Path("good.wav"), 44100, 1, {100, 200, 300, 400});
-  ASSERT_TRUE(frame().OpenDocument(Path("good.wav")));
+  ASSERT_TRUE(frame().Model().Files().OpenDocument(Path("good.wav")));
   std::ofstream(Path("bad.wav"), std::ios::binary) << "RIFX not a wave at all";
-  EXPECT_FALSE(frame().OpenDocument(Path("bad.wav")));
+  EXPECT_FALSE(frame().Model().Files().OpenDocument(Path("bad.wav")));
   ASSERT_EQ(rig.ui.messages.size(), 1u);
   EXPECT_EQ(rig.ui.messages[0], "Non-RIFF file is currently not supported");
   EXPECT_TRUE(frame().isVisible());
@@ -111,13 +111,13 @@ TEST_F(FileCommands, ARefusedFileLeavesTheRecordOnScreen) {
 
 TEST_F(FileCommands, SaveAsWritesADocumentThatOpensAgain) {
   WritePcmWav(Path("in.wav"), 48000, 1, {-32768, 0, 32767});
-  ASSERT_TRUE(frame().OpenDocument(Path("in.wav")));
+  ASSERT_TRUE(frame().Model().Files().OpenDocument(Path("in.wav")));
   rig.ui.fileNames.push_back(Path("out.wav"));
   frame().OnCommand(cmd::kFileSaveAs);
   ASSERT_TRUE(fs::exists(Path("out.wav")));
   EXPECT_EQ(doc().PathName(), Path("out.wav"));
   EXPECT_FALSE(doc().IsModified());
-  ASSERT_TRUE(frame().OpenDocument(Path("out.wav")));
+  ASSERT_TRUE(frame().Model().Files().OpenDocument(Path("out.wav")));
   EXPECT_EQ(doc().sampleCount, 3u);
   EXPECT_EQ(doc().channelA.samples[0], 0);  // -32768 as an offset-binary count
   EXPECT_EQ(doc().channelA.samples[2], 65535);
@@ -125,7 +125,7 @@ TEST_F(FileCommands, SaveAsWritesADocumentThatOpensAgain) {
 
 TEST_F(FileCommands, ExportWritesTheRecordAsText) {
   WritePcmWav(Path("in.wav"), 44100, 1, {0, 16384});
-  ASSERT_TRUE(frame().OpenDocument(Path("in.wav")));
+  ASSERT_TRUE(frame().Model().Files().OpenDocument(Path("in.wav")));
   rig.ui.fileNames.push_back(Path("record"));
   frame().OnCommand(cmd::kScopeExport);
   std::ifstream in(Path("record.txt"));
@@ -139,7 +139,7 @@ TEST_F(FileCommands, SpectrumExportWritesTheAnalyzersResult) {
   EXPECT_FALSE(Enabled(cmd::kSpectrumExport));  // nothing recorded yet
   std::vector<std::int16_t> samples(2048, 8192);
   WritePcmWav(Path("dc.wav"), 44100, 1, samples);
-  ASSERT_TRUE(frame().OpenDocument(Path("dc.wav")));
+  ASSERT_TRUE(frame().Model().Files().OpenDocument(Path("dc.wav")));
   EXPECT_TRUE(Enabled(cmd::kSpectrumExport));
   rig.ui.fileNames.push_back(Path("spectrum"));
   frame().OnCommand(cmd::kSpectrumExport);
@@ -178,18 +178,18 @@ TEST_F(FileCommands, LoadingAPanelAppliesItThroughANewDocument) {
   rig.scheduler.RunPending();
   EXPECT_EQ(frame().SpectrumView()->View().Settings().type, spectrum::kAcr);
   EXPECT_EQ(frame().Toolbars().Control(panel::ids::kSpectrumXRange).items.front(), "±100μs");
-  EXPECT_EQ(rig.instrument.startupPhase, 2);
+  EXPECT_EQ(frame().Model().Phase(), frame::StartupPhase::Started);
 }
 
 TEST_F(FileCommands, AWrongPanelFileChangesNothing) {
   std::ofstream(Path("wrong.psf"), std::ios::binary) << std::string(200, 'x');
   rig.ui.fileNames.push_back(Path("wrong.psf"));
-  const int phase = rig.instrument.startupPhase;
+  const frame::StartupPhase phase = frame().Model().Phase();
   frame().OnCommand(cmd::kLoadPanel);
   rig.scheduler.RunPending();
   ASSERT_EQ(rig.ui.messages.size(), 1u);
   EXPECT_EQ(rig.ui.messages[0], "Wrong sampling setting file format!");
-  EXPECT_EQ(rig.instrument.startupPhase, phase);
+  EXPECT_EQ(frame().Model().Phase(), phase);
 }
 
 TEST_F(FileCommands, SavingAMultitonePanelWritesTheTonesBesideIt) {

@@ -13,12 +13,12 @@
 
 #include <functional>
 
-#include "app/command_ids.h"
 #include "app/generator_dialog_widget.h"
 #include "app/generator_window.h"
 #include "app/scope_pane.h"
 #include "app_fixture.h"
 #include "document/lumetra_doc.h"
+#include "frame/command_ids.h"
 #include "modal_dialogs.h"
 
 namespace quillon::app {
@@ -72,7 +72,7 @@ TEST(GeneratorDialog, ASquareChosenInTheDialogPlaysAndShowsInTheOscilloscope) {
     EXPECT_FALSE(Child<QComboBox>(d, "sampleRate")->isEnabled());
   });
   frame.OnCommand(cmd::kSignalGenerator);
-  EXPECT_FALSE(frame.GeneratorShown());
+  EXPECT_FALSE(frame.Model().GeneratorShown());
   const generator::GeneratorSettings& g = rig.instrument.generator;
   EXPECT_EQ(g.waveformIndexA, generator::kSquare);
   EXPECT_EQ(g.frequencyA, 440u);

@@ -4,9 +4,9 @@
 #include <QSplitter>
 #include <QToolBar>
 
-#include "app/command_ids.h"
 #include "app/parameter_toolbars_widget.h"
 #include "app_fixture.h"
+#include "frame/command_ids.h"
 #include "panel/control_ids.h"
 
 namespace quillon::app {
@@ -64,18 +64,21 @@ TEST_F(MainFrameTest, PairTogglesFollowTheirFlagsAndMenuMarks) {
   EXPECT_FALSE(Checked(cmd::kSpectrumPair));
 
   frame().OnCommand(panel::ids::kShowSampling);  // the trigger toolbar's own button
-  EXPECT_EQ(frame().TriggerPairShown(), 2);
+  EXPECT_EQ(frame().Model().Pairs().Shown(frame::ToolbarPair::TriggerSampling),
+            frame::PairShown::Second);
   EXPECT_FALSE(BarShown(ToolbarId::Trigger));
   EXPECT_TRUE(BarShown(ToolbarId::Sampling));
   EXPECT_TRUE(Checked(cmd::kTriggerPair));
 
   frame().OnCommand(cmd::kTriggerPair);  // from the second toolbar: both hidden
-  EXPECT_EQ(frame().TriggerPairShown(), 0);
+  EXPECT_EQ(frame().Model().Pairs().Shown(frame::ToolbarPair::TriggerSampling),
+            frame::PairShown::None);
   EXPECT_FALSE(BarShown(ToolbarId::Sampling));
   EXPECT_FALSE(Checked(cmd::kTriggerPair));
 
   frame().OnCommand(cmd::kTriggerPair);  // back to the first
-  EXPECT_EQ(frame().TriggerPairShown(), 1);
+  EXPECT_EQ(frame().Model().Pairs().Shown(frame::ToolbarPair::TriggerSampling),
+            frame::PairShown::First);
   EXPECT_TRUE(BarShown(ToolbarId::Trigger));
   EXPECT_TRUE(Checked(cmd::kTriggerPair));
 
@@ -85,7 +88,7 @@ TEST_F(MainFrameTest, PairTogglesFollowTheirFlagsAndMenuMarks) {
   EXPECT_TRUE(BarShown(ToolbarId::Spectrum2));
   frame().OnCommand(panel::ids::kShowSpectrum1);
   EXPECT_TRUE(BarShown(ToolbarId::Spectrum1));
-  EXPECT_EQ(frame().SpectrumPairShown(), 1);
+  EXPECT_EQ(frame().Model().Pairs().Shown(frame::ToolbarPair::Spectrum), frame::PairShown::First);
 }
 
 TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
@@ -107,12 +110,12 @@ TEST_F(MainFrameTest, WhileAcquisitionRunsOnlyPanesPairsAndControlsStayUsable) {
   EXPECT_TRUE(Checked(cmd::kRunStop));
   EXPECT_TRUE(frame().ToolbarWidgets().ControlWidget(panel::ids::kScopeXRange)->isEnabled());
   frame().OnCommand(panel::ids::kShowScope2);  // a toolbar's own switch button
-  EXPECT_EQ(frame().ScopePairShown(), 2);
+  EXPECT_EQ(frame().Model().Pairs().Shown(frame::ToolbarPair::Scope), frame::PairShown::Second);
 
   // A disabled command does nothing even when invoked directly.
-  const int phase = rig.instrument.startupPhase;
+  const frame::StartupPhase phase = frame().Model().Phase();
   frame().OnCommand(cmd::kFileNew);
-  EXPECT_EQ(rig.instrument.startupPhase, phase);
+  EXPECT_EQ(frame().Model().Phase(), phase);
 }
 
 TEST_F(MainFrameTest, TriggerControlsFollowTheModeAndChannels) {
@@ -122,11 +125,11 @@ TEST_F(MainFrameTest, TriggerControlsFollowTheModeAndChannels) {
   EXPECT_FALSE(toolbars.Control(kTriggerSource).enabled);  // channels "A"
 
   toolbars.Select(kSamplingChannels, 1);  // "A&B"
-  frame().UpdateControlEnabling();
+  frame().Model().UpdateControlEnabling();
   EXPECT_TRUE(toolbars.Control(kTriggerSource).enabled);
 
   toolbars.Select(kTriggerMode, 0);  // None
-  frame().UpdateControlEnabling();
+  frame().Model().UpdateControlEnabling();
   for (int id : {kTriggerSource, kTriggerEdge, kTriggerLevel, kTriggerLevelSpin, kTriggerDelay,
                  kTriggerDelaySpin}) {
     EXPECT_FALSE(toolbars.Control(id).enabled) << id;
@@ -134,7 +137,7 @@ TEST_F(MainFrameTest, TriggerControlsFollowTheModeAndChannels) {
   }
   EXPECT_FALSE(toolbars.Control(kRecordLength).enabled);  // option off by default
   rig.instrument.display.recordLengthViaPoint = true;
-  frame().UpdateControlEnabling();
+  frame().Model().UpdateControlEnabling();
   EXPECT_TRUE(toolbars.Control(kRecordLength).enabled);
 }
 

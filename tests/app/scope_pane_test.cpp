@@ -40,7 +40,7 @@ TEST(ScopePane, AnOpenedWavShowsItsTraceInChannelAsColourWhereTheSignalIs) {
           ("sox -n -r 44100 -c 1 -b 16 " + wav + " synth 0.01 sine 1000 2>/dev/null").c_str()),
       0);
   rig.Frame().resize(900, 700);
-  ASSERT_TRUE(rig.Frame().OpenDocument(wav));
+  ASSERT_TRUE(rig.Frame().Model().Files().OpenDocument(wav));
   QApplication::processEvents();
 
   ScopePane* pane = rig.Frame().ScopeView();

@@ -16,13 +16,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/command_ids.h"
 #include "app/parameter_toolbars_widget.h"
 #include "app/scope_pane.h"
 #include "app_fixture.h"
 #include "document/lumetra_doc.h"
 #include "document/title_notes.h"
 #include "document/wav_file.h"
+#include "frame/command_ids.h"
 #include "modal_dialogs.h"
 #include "panel/control_ids.h"
 
@@ -135,7 +135,7 @@ TEST(CalibrationDialog, ARefusedValueKeepsTheDialogAndASavedOneCalibratesTheNext
   EXPECT_NEAR(rig.app->Document()->statistics.maxA, 2.0, 0.02);
   const std::string saved = rig.folder.path + "window.wav";
   rig.ui.fileNames = {saved};
-  ASSERT_TRUE(frame.OnFileSaveAs());
+  ASSERT_TRUE(frame.Model().Files().OnFileSaveAs());
   EXPECT_NEAR(PeakVolts(saved), 2.0, 0.02);
 
   const std::string cli = rig.folder.path + "cli.wav";
@@ -158,7 +158,7 @@ TEST(CalibrationDialog, TheGeneratorTakesNewLimitsAndAnOpenedRecordKeepsItsScale
       std::system(
           ("sox -n -r 44100 -c 1 -b 16 " + wav + " synth 0.01 sine 1000 2>/dev/null").c_str()),
       0);
-  ASSERT_TRUE(frame.OpenDocument(wav));
+  ASSERT_TRUE(frame.Model().Files().OpenDocument(wav));
   const document::CLumetraDoc& doc = *rig.app->Document();
   const float peak = doc.statistics.maxA;
   const float voltsPerCount = doc.channelA.VoltsPerCount();

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "app/command_ids.h"
 #include "app_fixture.h"
 #include "document/lumetra_doc.h"
+#include "frame/command_ids.h"
 #include "panel/control_ids.h"
 
 namespace quillon::app {

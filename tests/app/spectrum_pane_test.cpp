@@ -17,10 +17,10 @@
 #include <functional>
 #include <string>
 
-#include "app/command_ids.h"
 #include "app/parameter_toolbars_widget.h"
 #include "app/spectrum_pane.h"
 #include "app_fixture.h"
+#include "frame/command_ids.h"
 #include "panel/control_ids.h"
 
 namespace quillon::app {
@@ -87,7 +87,7 @@ class SpectrumPaneTest : public ::testing::Test {
 TEST_F(SpectrumPaneTest, AnOpenedWavShowsItsPeakInTheColumnOfItsFrequency) {
   if (std::system("command -v sox >/dev/null") != 0) GTEST_SKIP() << "sox is not installed";
   const std::string wav = Sox("tone.wav", "-r 44100 -c 1 -b 16 synth 0.5 sine 1000");
-  ASSERT_TRUE(frame().OpenDocument(wav));
+  ASSERT_TRUE(frame().Model().Files().OpenDocument(wav));
   EXPECT_EQ(rig.ui.messages.size(), 0u);
   EXPECT_EQ(frame().Toolbars().SelectedText(ids::kSpectrumXRange), "50kH");
   Choose(ids::kSpectrumXRange, "2kH");
@@ -166,8 +166,8 @@ TEST_F(SpectrumPaneTest, TheAxisCommandsOpenTheirDialogsOnTheViewsFlags) {
 TEST_F(SpectrumPaneTest, ATapBringsTheSpectrumToolbarForwardAndADoubleClickBelowOpensTheXDialog) {
   const platform::Rect plot = pane().View().State().plotRect;
   Press({(plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2});
-  EXPECT_EQ(frame().SpectrumPairShown(), 1);
-  EXPECT_EQ(frame().ScopePairShown(), 0);
+  EXPECT_EQ(frame().Model().Pairs().Shown(frame::ToolbarPair::Spectrum), frame::PairShown::First);
+  EXPECT_EQ(frame().Model().Pairs().Shown(frame::ToolbarPair::Scope), frame::PairShown::None);
   EXPECT_TRUE(frame().Toolbars().Toolbar(panel::ToolbarId::Spectrum1).visible);
   EXPECT_FALSE(frame().Toolbars().Toolbar(panel::ToolbarId::Scope1).visible);
   EXPECT_TRUE(pane().View().State().cursor1.set);

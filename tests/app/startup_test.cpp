@@ -1,10 +1,10 @@
 #include <QSplitter>
 
-#include "app/command_ids.h"
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
 #include "app/splash_dialog.h"
 #include "app_fixture.h"
+#include "frame/command_ids.h"
 #include "panel/control_ids.h"
 
 namespace quillon::app {
@@ -12,24 +12,15 @@ namespace {
 
 using testing::AppRig;
 
-TEST(Startup, PhasesCountTheNewDocumentAndBothPanesInitialUpdates) {
+TEST(Startup, TheStartUpDocumentLeavesBothViewsStartedFromThePanel) {
   AppRig rig;
   ASSERT_TRUE(rig.app->InitInstance());
-  // Re-run the File New of an ordinary start step by step.
-  rig.instrument.startupPhase = 0;
-  document::CLumetraDoc& doc = *rig.app->Document();
-  doc.OnNewDocument();
-  EXPECT_EQ(rig.instrument.startupPhase, 0);
-  rig.Frame().ScopeView()->OnInitialUpdate();
-  EXPECT_EQ(rig.instrument.startupPhase, 1);
-  rig.Frame().SpectrumView()->OnInitialUpdate();
-  EXPECT_EQ(rig.instrument.startupPhase, 2);
+  EXPECT_EQ(rig.Frame().Model().Phase(), frame::StartupPhase::Started);
 }
 
 TEST(Startup, FrameStaysHiddenBehindTheSplashForFiveSeconds) {
   AppRig rig;
   ASSERT_TRUE(rig.app->InitInstance());
-  EXPECT_EQ(rig.instrument.startupPhase, 2);
   EXPECT_FALSE(rig.Frame().isVisible());
   ASSERT_NE(rig.app->Splash(), nullptr);
   EXPECT_TRUE(rig.app->Splash()->isVisible());
@@ -41,7 +32,7 @@ TEST(Startup, FrameStaysHiddenBehindTheSplashForFiveSeconds) {
   rig.scheduler.RunFor(1);
   EXPECT_TRUE(rig.Frame().isVisible());
   EXPECT_EQ(rig.app->Splash(), nullptr);
-  EXPECT_EQ(rig.instrument.startupPhase, 3);
+  EXPECT_EQ(rig.Frame().Model().Phase(), frame::StartupPhase::Started);
 }
 
 TEST(Startup, AutoRunFiresOnceAtTheSplashAndNeverAtALaterFileNew) {
@@ -51,8 +42,8 @@ TEST(Startup, AutoRunFiresOnceAtTheSplashAndNeverAtALaterFileNew) {
   EXPECT_EQ(rig.devices.Clicks(), 1);  // one start
 
   rig.Frame().OnCommand(cmd::kRunStop);  // the user stops it
-  rig.Frame().OnFileNew();
-  EXPECT_EQ(rig.instrument.startupPhase, 2);
+  rig.Frame().Model().Files().OnFileNew();
+  EXPECT_EQ(rig.Frame().Model().Phase(), frame::StartupPhase::Started);
   rig.scheduler.RunFor(60'000);
   EXPECT_FALSE(rig.Frame().Capture().Running());
   EXPECT_EQ(rig.devices.Clicks(), 1);
@@ -102,7 +93,7 @@ TEST(Startup, FileNewAfterStartUpRestoresTheBuiltInPanel) {
   rig.StartAndShow();
   auto& mode = rig.instrument.panel.tables[panel::TableId::TriggerMode];
   mode.current = 2;  // Single
-  rig.Frame().OnFileNew();
+  rig.Frame().Model().Files().OnFileNew();
   EXPECT_EQ(mode.current, 1);
   EXPECT_EQ(rig.Frame().Toolbars().SelectedText(panel::ids::kTriggerMode), "Repeat");
   EXPECT_TRUE(rig.instrument.newDocumentFlag);

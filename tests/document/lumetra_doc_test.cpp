@@ -198,13 +198,15 @@ TEST_F(LumetraDocTest, NotesKeepOnlyPrintableAsciiOfTheFirst1023Characters) {
   EXPECT_EQ(doc.notesShown, 0);
 }
 
-TEST_F(LumetraDocTest, NewDocumentFollowsTheStartupPhase) {
+TEST_F(LumetraDocTest, NewDocumentTreatsThePanelByItsKind) {
   struct Case {
-    int phase;
+    NewDocumentKind kind;
     bool resets;
     bool applies;
   };
-  const Case cases[] = {{0, false, false}, {1, true, true}, {2, true, true}, {-1, false, true}};
+  const Case cases[] = {{NewDocumentKind::AtStartup, false, false},
+                        {NewDocumentKind::FromDefaults, true, true},
+                        {NewDocumentKind::FromLoadedPanel, false, true}};
   for (const Case& c : cases) {
     panel::Instrument inst;
     FakeDocumentHost frame;
@@ -212,19 +214,19 @@ TEST_F(LumetraDocTest, NewDocumentFollowsTheStartupPhase) {
     doc.StoreNotes("old notes", false);
     doc.SetPathName("/data/old.wav");
     inst.newDocumentFlag = false;
-    inst.startupPhase = c.phase;
     panel::ValueTable& frequency = inst.panel.tables[TableId::SamplingFrequency];
     const int chosen = frequency.builtInDefault == 0 ? 1 : 0;
     frequency.current = chosen;
 
-    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(doc.OnNewDocument(c.kind));
 
-    EXPECT_TRUE(inst.newDocumentFlag) << c.phase;
-    EXPECT_FALSE(doc.IsModified()) << c.phase;
-    EXPECT_EQ(doc.Title(), "Untitled") << c.phase;
-    EXPECT_EQ(frame.applyPanelCalls, c.applies ? 1 : 0) << c.phase;
-    EXPECT_EQ(doc.notes.empty(), c.applies) << c.phase;
-    EXPECT_EQ(frequency.current, c.resets ? frequency.builtInDefault : chosen) << c.phase;
+    EXPECT_TRUE(inst.newDocumentFlag) << static_cast<int>(c.kind);
+    EXPECT_FALSE(doc.IsModified()) << static_cast<int>(c.kind);
+    EXPECT_EQ(doc.Title(), "Untitled") << static_cast<int>(c.kind);
+    EXPECT_EQ(frame.applyPanelCalls, c.applies ? 1 : 0) << static_cast<int>(c.kind);
+    EXPECT_EQ(doc.notes.empty(), c.applies) << static_cast<int>(c.kind);
+    EXPECT_EQ(frequency.current, c.resets ? frequency.builtInDefault : chosen)
+        << static_cast<int>(c.kind);
   }
 }
 

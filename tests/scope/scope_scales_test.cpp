@@ -269,8 +269,7 @@ TEST_F(ScopeScalesTest, TypeChangeRecomputesTheStatisticsOnlyWhenTheTypeChanges)
   EXPECT_NE(doc.statistics.maxA, 0.0f);
 }
 
-TEST_F(ScopeScalesTest, InitialUpdateAfterStartUpFitsTheScalesToTheRecord) {
-  instrument.startupPhase = 2;
+TEST_F(ScopeScalesTest, InitialUpdateFittedToTheRecordResetsTheScales) {
   doc.channelMask = panel::ChannelMask::A;
   doc.recordDuration = 0.015f;  // needs "20ms"
   toolbars.Select(ids::kScopeXMultiplier, kX10);
@@ -279,8 +278,7 @@ TEST_F(ScopeScalesTest, InitialUpdateAfterStartUpFitsTheScalesToTheRecord) {
   ApplyScopeScales(context);
   state.hPos = 123;
 
-  ScopeInitialUpdate(context);
-  EXPECT_EQ(instrument.startupPhase, 2);
+  ScopeInitialUpdate(context, plot::ViewStart::FitToRecord);
   EXPECT_EQ(toolbars.SelectedText(ids::kScopeXRange), "20ms");
   EXPECT_EQ(Control(ids::kScopeXMultiplier).selection, kX1);
   EXPECT_EQ(Control(ids::kScopeARange).selection, kPlusMinus1V);
@@ -296,13 +294,11 @@ TEST_F(ScopeScalesTest, InitialUpdateAfterStartUpFitsTheScalesToTheRecord) {
   EXPECT_EQ(Bar(ScrollBarId::VerticalA).pos, 50);
 }
 
-TEST_F(ScopeScalesTest, InitialUpdateDuringStartUpTakesTheTypeFromThePanel) {
-  instrument.startupPhase = 0;
+TEST_F(ScopeScalesTest, InitialUpdateFromThePanelTakesItsType) {
   instrument.panel.tables[panel::TableId::ScopeTypeTable].current = kDifference;
-  toolbars.Select(ids::kScopeXRange, 0);  // kept: no fitting during start-up
+  toolbars.Select(ids::kScopeXRange, 0);  // kept: no fitting from the panel
 
-  ScopeInitialUpdate(context);
-  EXPECT_EQ(instrument.startupPhase, 1);
+  ScopeInitialUpdate(context, plot::ViewStart::FromPanel);
   EXPECT_EQ(state.scopeType, kDifference);
   EXPECT_EQ(Control(ids::kScopeType).selection, kDifference);
   EXPECT_EQ(Control(ids::kScopeXRange).selection, 0);

@@ -52,8 +52,7 @@ struct SpectrumViewRig {
   void Open() {
     toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
     view.AttachDocument(&record.doc);
-    instrument.startupPhase = 2;
-    SpectrumInitialUpdate(context);
+    SpectrumInitialUpdate(context, plot::ViewStart::FitToRecord);
   }
 
   platform::sim::RecordingCanvas Paint() {

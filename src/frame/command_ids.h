@@ -4,7 +4,7 @@
 
 #include "panel/control_ids.h"
 
-namespace quillon::app::cmd {
+namespace quillon::frame::cmd {
 
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
@@ -33,4 +33,4 @@ inline constexpr int kScopePane = 32787;
 inline constexpr int kSpectrumPane = 32788;
 inline constexpr int kRunStopOutput = 32820;
 
-}  // namespace quillon::app::cmd
+}  // namespace quillon::frame::cmd

@@ -3,7 +3,9 @@
 // a snapshot of the frame's state, so that they are stated in one place.
 #include <optional>
 
-namespace quillon::app {
+#include "frame/toolbar_pairs.h"
+
+namespace quillon::frame {
 
 struct FrameState {
   bool running = false;         // acquisition runs
@@ -14,9 +16,9 @@ struct FrameState {
   bool spectrumIsAms = true;  // the spectrum type is "AMS"
   bool generatorShowsSignal = false;
   bool outputRunning = false;
-  int triggerPair = 1;  // 0 neither toolbar, 1 the first, 2 the second
-  int scopePair = 1;
-  int spectrumPair = 0;
+  PairShown triggerPair = PairShown::First;
+  PairShown scopePair = PairShown::First;
+  PairShown spectrumPair = PairShown::None;
 };
 
 struct CommandStatus {
@@ -29,4 +31,4 @@ struct CommandStatus {
 // pending auto-run) and is worked out by the frame itself.
 CommandStatus EvaluateCommand(int commandId, const FrameState& state);
 
-}  // namespace quillon::app
+}  // namespace quillon::frame

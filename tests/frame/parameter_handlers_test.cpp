@@ -1,44 +1,30 @@
-#include "app/parameter_handlers.h"
+#include "frame/parameter_handlers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "acquisition/trigger_levels.h"
 #include "document/fake_document_host.h"
+#include "frame/fake_frame_window.h"
 #include "panel/control_ids.h"
 #include "panel/toolbar_parameters.h"
 
-namespace quillon::app {
+namespace quillon::frame {
 namespace {
 
 namespace ids = panel::ids;
 
 // The real toolbar model and a document at the defaults (44100 Hz, 16 bits,
-// channel A, 441 points, "10ms", trigger Repeat); the hooks only count.
+// channel A, 441 points, "10ms", trigger Repeat); the window only counts.
 class ParameterHandlersTest : public testing::Test {
  protected:
   ParameterHandlersTest() {
     instrument.display.recordLengthViaPoint = true;
     toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
     doc.ApplySamplingParameters(panel::SamplingFromToolbars(toolbars, instrument.panel));
+    window.document = &doc;
     toolbars.SetHandler(&handlers);
-  }
-
-  ParameterHandlers::Hooks Hooks() {
-    ParameterHandlers::Hooks h;
-    h.activeDocument = [this] { return &doc; };
-    h.requestRestart = [this] { ++restarts; };
-    h.updateAllViews = [this] { ++viewUpdates; };
-    h.scopeXRangeCode = [this] { return scopeXCode; };
-    h.scopeTakesRanges = [this] { ++scopeRanges; };
-    h.updateScopeControls = [this] { ++scopeControls; };
-    h.scopeTypeChanged = [this] { ++scopeTypeChanges; };
-    h.updateControlEnabling = [this] { ++enablingUpdates; };
-    h.spectrumTypeChanged = [this] { ++spectrumTypeChanges; };
-    h.spectrumSettingsChanged = [this](int id) { spectrumSettings.push_back(id); };
-    return h;
   }
 
   void Choose(int controlId, const std::string& label) {
@@ -55,11 +41,8 @@ class ParameterHandlersTest : public testing::Test {
   document::FakeDocumentHost documentHost;
   document::CLumetraDoc doc{instrument, documentHost};
   panel::ParameterToolbars toolbars;
-  std::uint16_t scopeXCode = 0x300A;  // the view shows "10ms"
-  int restarts = 0, viewUpdates = 0, scopeRanges = 0, scopeControls = 0, scopeTypeChanges = 0;
-  int enablingUpdates = 0, spectrumTypeChanges = 0;
-  std::vector<int> spectrumSettings;
-  ParameterHandlers handlers{toolbars, instrument, Hooks()};
+  FakeFrameWindow window;
+  ParameterHandlers handlers{toolbars, instrument, window};
 };
 
 TEST_F(ParameterHandlersTest, LevelTextIsRewrittenAndGivesCountsForTheResolution) {
@@ -68,8 +51,8 @@ TEST_F(ParameterHandlersTest, LevelTextIsRewrittenAndGivesCountsForTheResolution
   EXPECT_EQ(toolbars.Control(ids::kTriggerLevelSpin).upDownPos, 100);
   EXPECT_EQ(instrument.trigger.levelCounts, 65535);
   EXPECT_TRUE(instrument.trigger.levelMarkerShown);
-  EXPECT_EQ(restarts, 1);
-  EXPECT_EQ(viewUpdates, 1);
+  EXPECT_EQ(window.restarts, 1);
+  EXPECT_EQ(window.viewUpdates, 1);
 
   Choose(ids::kSamplingResolution, "8B");  // recomputes the counts from "100%"
   EXPECT_EQ(instrument.trigger.levelCounts, 255);
@@ -86,7 +69,7 @@ TEST_F(ParameterHandlersTest, DelayTextGivesSamplesOfTheRecordLength) {
   EXPECT_EQ(toolbars.Control(ids::kTriggerDelay).text, "50%");
   EXPECT_EQ(instrument.trigger.delaySamples, 220);  // 441 × 0.5
   EXPECT_FALSE(instrument.trigger.levelMarkerShown);
-  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(window.restarts, 1);
 
   // A new record length carries the delay along.
   Choose(ids::kRecordLength, "1000");
@@ -100,7 +83,7 @@ TEST_F(ParameterHandlersTest, LevelAndDelayBoxesAreReadOnlyWhileFocused) {
     toolbars.UserFocus(id, false);
     EXPECT_FALSE(toolbars.Control(id).readOnly);
   }
-  EXPECT_EQ(restarts, 0);
+  EXPECT_EQ(window.restarts, 0);
 }
 
 TEST_F(ParameterHandlersTest, XRangeSetsTheRecordLengthAndTheDocument) {
@@ -108,15 +91,15 @@ TEST_F(ParameterHandlersTest, XRangeSetsTheRecordLengthAndTheDocument) {
   EXPECT_EQ(toolbars.Control(ids::kRecordLength).text, "4410");
   EXPECT_EQ(doc.channelA.samples.size(), 4410u);
   EXPECT_EQ(instrument.sampling.recordLength, 4410u);
-  EXPECT_EQ(scopeRanges, 1);
-  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(window.scopeRanges, 1);
+  EXPECT_EQ(window.restarts, 1);
 
   // The view already shows this range: only the scales are taken again.
-  scopeXCode = 0x3064;
+  window.scopeXCode = 0x3064;
   toolbars.SetText(ids::kRecordLength, "1000");
   Choose(ids::kScopeXRange, "100ms");
   EXPECT_EQ(toolbars.Control(ids::kRecordLength).text, "1000");
-  EXPECT_EQ(scopeRanges, 2);
+  EXPECT_EQ(window.scopeRanges, 2);
 }
 
 TEST_F(ParameterHandlersTest, RecordLengthPicksTheXRange) {
@@ -155,7 +138,18 @@ TEST_F(ParameterHandlersTest, TriggerModeNoneDisablesSourceEdgeLevelAndDelay) {
   Choose(ids::kTriggerMode, "Repeat");
   EXPECT_FALSE(Enabled(ids::kTriggerSource));
   EXPECT_TRUE(Enabled(ids::kTriggerEdge));
-  EXPECT_GE(enablingUpdates, 4);
+}
+
+TEST_F(ParameterHandlersTest, SamplingControlsStayFixedWhileTheGeneratorShowsItsSignal) {
+  window.generatorShows = true;
+  for (const auto& [id, label] :
+       {std::pair{ids::kTriggerMode, "Single"}, std::pair{ids::kSamplingChannels, "A&B"}}) {
+    SCOPED_TRACE(id);
+    toolbars.Enable(ids::kSamplingFrequency, true);
+    Choose(id, label);
+    EXPECT_FALSE(Enabled(ids::kSamplingFrequency));
+    EXPECT_FALSE(Enabled(ids::kRecordLength));
+  }
 }
 
 TEST_F(ParameterHandlersTest, ChannelsAFixesTheSourceOnA) {
@@ -170,11 +164,11 @@ TEST_F(ParameterHandlersTest, ChannelsAFixesTheSourceOnA) {
   EXPECT_EQ(Text(ids::kTriggerSource), "A");
   EXPECT_FALSE(Enabled(ids::kTriggerSource));
   EXPECT_EQ(instrument.trigger.source, panel::TriggerSource::A);
-  EXPECT_EQ(scopeControls, 2);
+  EXPECT_EQ(window.scopeControls, 2);
 
   // The document already holds one channel: nothing to apply.
   Choose(ids::kSamplingChannels, "A");
-  EXPECT_EQ(scopeControls, 2);
+  EXPECT_EQ(window.scopeControls, 2);
 }
 
 TEST_F(ParameterHandlersTest, EachControlReachesItsHook) {
@@ -193,29 +187,28 @@ TEST_F(ParameterHandlersTest, EachControlReachesItsHook) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.controlId);
-    restarts = viewUpdates = scopeRanges = scopeTypeChanges = spectrumTypeChanges = 0;
+    window.restarts = window.viewUpdates = window.scopeRanges = window.scopeTypeChanges =
+        window.spectrumTypeChanges = 0;
     Choose(c.controlId, c.label);
-    EXPECT_EQ(restarts, c.restarts);
-    EXPECT_EQ(viewUpdates, c.restarts);
-    EXPECT_EQ(scopeRanges, c.scopeRanges);
-    EXPECT_EQ(scopeTypeChanges, c.scopeTypeChanges);
-    EXPECT_EQ(spectrumTypeChanges, c.spectrumTypeChanges);
+    EXPECT_EQ(window.restarts, c.restarts);
+    EXPECT_EQ(window.viewUpdates, c.restarts);
+    EXPECT_EQ(window.scopeRanges, c.scopeRanges);
+    EXPECT_EQ(window.scopeTypeChanges, c.scopeTypeChanges);
+    EXPECT_EQ(window.spectrumTypeChanges, c.spectrumTypeChanges);
   }
   EXPECT_EQ(instrument.trigger.edge, panel::TriggerEdge::Down);
 
-  spectrumSettings.clear();
+  window.spectrumSettings = 0;
   for (int id : {ids::kSpectrumXRange, ids::kSpectrumARange, ids::kSpectrumBRange,
                  ids::kSpectrumAMultiplier, ids::kSpectrumBMultiplier, ids::kSpectrumXMultiplier,
                  ids::kFftPoints, ids::kWindowFunction}) {
     toolbars.UserSelect(id, 0);
   }
-  EXPECT_EQ(spectrumSettings.size(), 8u);
-  EXPECT_EQ(spectrumSettings.front(), ids::kSpectrumXRange);
+  EXPECT_EQ(window.spectrumSettings, 8);
 }
 
-TEST_F(ParameterHandlersTest, WorksWithoutADocumentOrHooks) {
-  ParameterHandlers bare(toolbars, instrument, {});
-  toolbars.SetHandler(&bare);
+TEST_F(ParameterHandlersTest, WorksWithoutADocument) {
+  window.document = nullptr;
   Choose(ids::kScopeXRange, "1ms");
   EXPECT_EQ(toolbars.Control(ids::kRecordLength).text, "44");
   Choose(ids::kSamplingChannels, "A&B");
@@ -226,4 +219,4 @@ TEST_F(ParameterHandlersTest, WorksWithoutADocumentOrHooks) {
 }
 
 }  // namespace
-}  // namespace quillon::app
+}  // namespace quillon::frame

@@ -1,9 +1,9 @@
-#include "app/command_rules.h"
+#include "frame/command_rules.h"
 
-#include "app/command_ids.h"
+#include "frame/command_ids.h"
 #include "panel/control_ids.h"
 
-namespace quillon::app {
+namespace quillon::frame {
 namespace {
 
 bool Rule(int id, const FrameState& s) {
@@ -37,9 +37,9 @@ std::optional<bool> Check(int id, const FrameState& s) {
   switch (id) {
     // The pair's mark is set when its first toolbar is shown and left alone
     // while the second one is; the second is only ever reached from the first.
-    case cmd::kTriggerPair: return s.triggerPair != 0;
-    case cmd::kScopePair: return s.scopePair != 0;
-    case cmd::kSpectrumPair: return s.spectrumPair != 0;
+    case cmd::kTriggerPair: return s.triggerPair != PairShown::None;
+    case cmd::kScopePair: return s.scopePair != PairShown::None;
+    case cmd::kSpectrumPair: return s.spectrumPair != PairShown::None;
     case cmd::kScopePane: return s.scopeShown;
     case cmd::kSpectrumPane: return s.spectrumShown;
     case cmd::kRunStopOutput: return s.outputRunning;
@@ -53,4 +53,4 @@ CommandStatus EvaluateCommand(int commandId, const FrameState& state) {
   return {Rule(commandId, state), Check(commandId, state)};
 }
 
-}  // namespace quillon::app
+}  // namespace quillon::frame

@@ -1,19 +1,18 @@
-#include "app/parameter_handlers.h"
-
-#include "panel/trigger_enabling.h"
+#include "frame/parameter_handlers.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "acquisition/trigger_levels.h"
+#include "frame/control_enabling.h"
 #include "panel/control_ids.h"
 #include "panel/number_format.h"
 #include "panel/percent_text_rule.h"
 #include "panel/record_length_coupling.h"
 #include "panel/selected_value.h"
 #include "panel/toolbar_parameters.h"
+#include "panel/trigger_enabling.h"
 
-namespace quillon::app {
+namespace quillon::frame {
 
 namespace ids = panel::ids;
 
@@ -25,15 +24,11 @@ constexpr int kChannelsAB = 1;
 }  // namespace
 
 ParameterHandlers::ParameterHandlers(panel::ParameterToolbars& toolbars,
-                                     panel::Instrument& instrument, Hooks hooks)
-    : toolbars_(toolbars), instrument_(instrument), hooks_(std::move(hooks)) {}
+                                     panel::Instrument& instrument, FrameWindow& window)
+    : toolbars_(toolbars), instrument_(instrument), window_(window) {}
 
 panel::SamplingParameters ParameterHandlers::Sampling() const {
   return panel::SamplingFromToolbars(toolbars_, instrument_.panel);
-}
-
-document::CLumetraDoc* ParameterHandlers::Document() const {
-  return hooks_.activeDocument ? hooks_.activeDocument() : nullptr;
 }
 
 void ParameterHandlers::OnSelectionChange(int controlId) {
@@ -56,9 +51,9 @@ void ParameterHandlers::OnSelectionChange(int controlId) {
     case ids::kScopeXMultiplier:
     case ids::kScopeAMultiplier:
     case ids::kScopeBRange:
-    case ids::kScopeBMultiplier: Call(hooks_.scopeTakesRanges); break;
-    case ids::kScopeType: Call(hooks_.scopeTypeChanged); break;
-    case ids::kSpectrumType: Call(hooks_.spectrumTypeChanged); break;
+    case ids::kScopeBMultiplier: window_.ScopeTakesRanges(); break;
+    case ids::kScopeType: window_.ScopeTypeChanged(); break;
+    case ids::kSpectrumType: window_.SpectrumTypeChanged(); break;
     case ids::kSpectrumXRange:
     case ids::kSpectrumARange:
     case ids::kSpectrumBRange:
@@ -66,7 +61,7 @@ void ParameterHandlers::OnSelectionChange(int controlId) {
     case ids::kSpectrumAMultiplier:
     case ids::kSpectrumXMultiplier:
     case ids::kFftPoints:
-    case ids::kWindowFunction: Call(hooks_.spectrumSettingsChanged, controlId); break;
+    case ids::kWindowFunction: window_.SpectrumTakesSettings(); break;
     default: break;
   }
 }
@@ -90,13 +85,13 @@ void ParameterHandlers::OnFocusChange(int controlId, bool gained) {
 void ParameterHandlers::OnTriggerMode() {
   panel::ApplyTriggerEnabling(toolbars_);
   instrument_.trigger.mode = panel::TriggerFromToolbars(toolbars_).mode;
-  Call(hooks_.updateControlEnabling);
+  UpdateControlEnabling();
   RestartAndRefresh();
 }
 
 void ParameterHandlers::OnChannels() {
   const int entry = toolbars_.Control(ids::kSamplingChannels).selection;
-  document::CLumetraDoc* doc = Document();
+  document::CLumetraDoc* doc = window_.ActiveDocument();
   const int held = doc == nullptr                               ? -1
                    : doc->channelMask == panel::ChannelMask::A  ? kChannelsA
                    : doc->channelMask == panel::ChannelMask::AB ? kChannelsAB
@@ -114,21 +109,21 @@ void ParameterHandlers::OnChannels() {
     }
     if (doc != nullptr) {
       doc->ApplySamplingParameters(Sampling());
-      Call(hooks_.updateScopeControls);
-      Call(hooks_.updateSpectrumControls);
+      window_.UpdateScopeControls();
+      window_.UpdateSpectrumControls();
     }
   }
-  Call(hooks_.updateControlEnabling);
+  UpdateControlEnabling();
   RestartAndRefresh();
 }
 
 void ParameterHandlers::OnSamplingFrequency() {
-  document::CLumetraDoc* doc = Document();
+  document::CLumetraDoc* doc = window_.ActiveDocument();
   const auto rate = static_cast<std::uint32_t>(
       panel::SelectedValue(toolbars_, instrument_.panel, ids::kSamplingFrequency));
   if (doc == nullptr || doc->waveHeader.format.samplesPerSec != rate) {
     TakeDelay(panel::CoupleRecordLength(panel::CouplingMode::XRange, toolbars_, instrument_.panel));
-    Call(hooks_.spectrumSettingsChanged, ids::kSpectrumXRange);  // its range may have moved
+    window_.SpectrumTakesSettings();  // its range may have moved
     if (doc != nullptr) doc->ApplySamplingParameters(Sampling());
   }
   RestartAndRefresh();
@@ -137,7 +132,7 @@ void ParameterHandlers::OnSamplingFrequency() {
 void ParameterHandlers::OnResolution() {
   const int bits = panel::SelectedValue(toolbars_, instrument_.panel, ids::kSamplingResolution);
   instrument_.sampling.resolution = bits;
-  document::CLumetraDoc* doc = Document();
+  document::CLumetraDoc* doc = window_.ActiveDocument();
   if (doc != nullptr && doc->waveHeader.format.bitsPerSample != bits) {
     const float level =
         std::clamp(panel::TriggerFromToolbars(toolbars_).levelPercent, -100.0f, 100.0f);
@@ -151,20 +146,22 @@ void ParameterHandlers::OnRecordLength(bool typed) {
   TakeDelay(panel::CoupleRecordLength(
       typed ? panel::CouplingMode::TypedLength : panel::CouplingMode::ListedLength, toolbars_,
       instrument_.panel));
-  if (document::CLumetraDoc* doc = Document()) doc->ApplySamplingParameters(Sampling());
-  Call(hooks_.scopeTakesRanges);
+  if (document::CLumetraDoc* doc = window_.ActiveDocument())
+    doc->ApplySamplingParameters(Sampling());
+  window_.ScopeTakesRanges();
   RestartAndRefresh();
 }
 
 void ParameterHandlers::OnScopeXRange() {
   const auto code = static_cast<std::uint16_t>(
       panel::SelectedValue(toolbars_, instrument_.panel, ids::kScopeXRange));
-  if (!hooks_.scopeXRangeCode || hooks_.scopeXRangeCode() != code) {
+  if (window_.ScopeXRangeCode() != code) {
     TakeDelay(panel::CoupleRecordLength(panel::CouplingMode::XRange, toolbars_, instrument_.panel));
-    Call(hooks_.spectrumSettingsChanged, ids::kSpectrumXRange);
-    if (document::CLumetraDoc* doc = Document()) doc->ApplySamplingParameters(Sampling());
+    window_.SpectrumTakesSettings();
+    if (document::CLumetraDoc* doc = window_.ActiveDocument())
+      doc->ApplySamplingParameters(Sampling());
   }
-  Call(hooks_.scopeTakesRanges);
+  window_.ScopeTakesRanges();
   RestartAndRefresh();
 }
 
@@ -188,8 +185,12 @@ void ParameterHandlers::TakeDelay(std::uint32_t n) {
 }
 
 void ParameterHandlers::RestartAndRefresh() {
-  Call(hooks_.requestRestart);
-  Call(hooks_.updateAllViews);
+  window_.RequestCaptureRestart();
+  window_.UpdateAllViews();
 }
 
-}  // namespace quillon::app
+void ParameterHandlers::UpdateControlEnabling() {
+  frame::UpdateControlEnabling(toolbars_, instrument_.display, window_.GeneratorShowsSignal());
+}
+
+}  // namespace quillon::frame

@@ -1,23 +1,19 @@
-// The main frame's file commands: the document's WAV files, the oscilloscope
-// export, panel setting files, and the files the frame loads when created.
-#include <QDialog>
+#include "frame/file_commands.h"
 
-#include "app/command_ids.h"
-#include "app/main_frame.h"
-#include "app/scope_pane.h"
-#include "app/spectrum_pane.h"
 #include "document/document_template.h"
 #include "document/frame_alignment.h"
 #include "document/lumetra_doc.h"
 #include "document/wav_file.h"
+#include "frame/command_ids.h"
+#include "frame/frame_model.h"
 #include "generator/tone_file.h"
 #include "generator/waveform_library_file.h"
 #include "panel/panel_file.h"
 #include "scope/oscilloscope_export.h"
 #include "settings/configuration_file.h"
-#include "spectrum/spectrum_export.h"
+#include "spectrum/spectrum_view_settings.h"
 
-namespace quillon::app {
+namespace quillon::frame {
 namespace {
 
 constexpr char kPanelFilter[] = "Panel Setting File (*.psf)|*.psf|";
@@ -26,7 +22,15 @@ constexpr char kDefaultToneFile[] = "default.tcf";
 
 }  // namespace
 
-void CMainFrame::LoadFilesAtCreation() {
+FileCommands::FileCommands(panel::Instrument& instrument, panel::ParameterToolbars& toolbars,
+                           FrameModel& model, FrameWindow& window, FileServices services)
+    : instrument_(instrument),
+      toolbars_(toolbars),
+      model_(model),
+      window_(window),
+      services_(std::move(services)) {}
+
+void FileCommands::LoadFilesAtCreation() {
   const std::string& dir = services_.programDirectory;
   settings::LoadConfiguration(dir, instrument_.display, instrument_.calibration);
   auto& generator = instrument_.generator;
@@ -42,15 +46,28 @@ void CMainFrame::LoadFilesAtCreation() {
 
 // --- the document ----------------------------------------------------------
 
-void CMainFrame::OnFileOpen() {
+bool FileCommands::SaveModified() {
+  return window_.ActiveDocument()->SaveModified(services_.ui, [this] { return OnFileSave(); });
+}
+
+void FileCommands::OnFileNew() {
+  document::CLumetraDoc* doc = window_.ActiveDocument();
+  if (doc == nullptr) return;
+  if (!SaveModified()) return;
+  doc->OnNewDocument(model_.NextNewDocument());
+  model_.InitialUpdateViews();
+  window_.UpdateCommandUi();
+}
+
+void FileCommands::OnFileOpen() {
   const auto path =
       services_.ui.OpenFileName(document::kDocumentFilter, document::kDocumentExtension);
   if (!path) return;
-  if (!document_->SaveModified(services_.ui, [this] { return OnFileSave(); })) return;
+  if (!SaveModified()) return;
   OpenDocument(*path);
 }
 
-bool CMainFrame::OpenDocument(const std::string& path) {
+bool FileCommands::OpenDocument(const std::string& path) {
   // Read into a record of its own: a file that is refused leaves the
   // document on screen as it was.
   document::WavReadResult result = document::ReadWavDocumentFile(path);
@@ -62,72 +79,63 @@ bool CMainFrame::OpenDocument(const std::string& path) {
                          platform::Icon::Error);
     return false;
   }
-  document_->AdoptRecord(std::move(*result.record));
-  document_->SetPathName(path);
-  document_->SetModifiedFlag(false);
+  document::CLumetraDoc& doc = *window_.ActiveDocument();
+  doc.AdoptRecord(std::move(*result.record));
+  doc.SetPathName(path);
+  doc.SetModifiedFlag(false);
   instrument_.newDocumentFlag = false;
-  document::AlignFrameWithRecord(*document_, toolbars_, instrument_.panel, instrument_.sampling,
+  document::AlignFrameWithRecord(doc, toolbars_, instrument_.panel, instrument_.sampling,
                                  services_.ui);
-  UpdateControlEnabling();
-  InitialUpdateViews();
-  document_->ComputeStatistics(scopeView_->ScopeType());
-  UpdateAllViews();
-  UpdateCommandUi();
+  model_.UpdateControlEnabling();
+  model_.InitialUpdateViews();
+  doc.ComputeStatistics(window_.ScopeType());
+  window_.UpdateAllViews();
+  window_.UpdateCommandUi();
   return true;
 }
 
-bool CMainFrame::OnFileSave() {
-  if (document_->PathName().empty()) return OnFileSaveAs();
-  return SaveDocumentTo(document_->PathName());
+bool FileCommands::OnFileSave() {
+  const std::string& path = window_.ActiveDocument()->PathName();
+  if (path.empty()) return OnFileSaveAs();
+  return SaveDocumentTo(path);
 }
 
-bool CMainFrame::OnFileSaveAs() {
-  const auto path = services_.ui.SaveFileName(document::kDocumentFilter,
-                                              document::kDocumentExtension, document_->PathName());
+bool FileCommands::OnFileSaveAs() {
+  const auto path =
+      services_.ui.SaveFileName(document::kDocumentFilter, document::kDocumentExtension,
+                                window_.ActiveDocument()->PathName());
   return path && SaveDocumentTo(*path);
 }
 
-bool CMainFrame::SaveDocumentTo(const std::string& path) {
-  if (auto error = document::WriteWavDocumentFile(path, document_->Record())) {
+bool FileCommands::SaveDocumentTo(const std::string& path) {
+  document::CLumetraDoc& doc = *window_.ActiveDocument();
+  if (auto error = document::WriteWavDocumentFile(path, doc.Record())) {
     services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
     return false;
   }
-  document_->SetPathName(path);
-  document_->SetModifiedFlag(false);
+  doc.SetPathName(path);
+  doc.SetModifiedFlag(false);
   instrument_.newDocumentFlag = false;
-  UpdateCommandUi();
+  window_.UpdateCommandUi();
   return true;
 }
 
-void CMainFrame::OnScopeExport() {
+void FileCommands::OnScopeExport() {
   const auto chosen = services_.ui.SaveFileName(kTextFilter, "txt");
   if (!chosen) return;
-  if (auto error = scope::ExportOscilloscope(scope::ExportFileName(*chosen), *document_)) {
-    services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
-  }
-}
-
-void CMainFrame::OnSpectrumExport() {
-  const auto chosen = services_.ui.SaveFileName(kTextFilter, "txt");
-  if (!chosen) return;
-  // The export writes the stored results; a change not yet painted is computed first.
-  spectrum::CLumetraSpectrumView& view = spectrumView_->View();
-  if (view.ComputeIfDue() == spectrum::ComputeResult::OutOfMemory) {
-    services_.ui.Standard(platform::StandardMessage::OutOfMemory);
-    return;
-  }
   if (auto error =
-          spectrum::ExportSpectrum(scope::ExportFileName(*chosen), *document_, view.Analysis())) {
+          scope::ExportOscilloscope(scope::ExportFileName(*chosen), *window_.ActiveDocument())) {
     services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
   }
 }
 
 // --- panel setting files -----------------------------------------------------
 
-bool CMainFrame::SavePanel(const std::string& path) {
-  const spectrum::SpectrumViewSettings& spectrum = spectrumView_->View().Settings();
-  const panel::FrameView view{spectrum.type, spectrum.logX,  spectrum.dbY,   spectrum.normalized,
-                              scopeShown_,   spectrumShown_, generatorShown_};
+bool FileCommands::SavePanel(const std::string& path) {
+  const spectrum::SpectrumViewSettings& spectrum = window_.SpectrumSettings();
+  const panel::FrameView view{spectrum.type,          spectrum.logX,       spectrum.dbY,
+                              spectrum.normalized,    model_.ScopeShown(), model_.SpectrumShown(),
+                              model_.GeneratorShown()};
   panel::TakePanelFromFrame(toolbars_, view, instrument_.panel);
   auto& generator = instrument_.generator;
   if (generator.waveformIndexA == generator::kMultiTones) {
@@ -144,15 +152,15 @@ bool CMainFrame::SavePanel(const std::string& path) {
   return true;
 }
 
-void CMainFrame::OnSavePanelAsDefault() {
+void FileCommands::OnSavePanelAsDefault() {
   SavePanel(services_.programDirectory + panel::kDefaultPanelFile);
 }
 
-void CMainFrame::OnSavePanelSetting() {
+void FileCommands::OnSavePanelSetting() {
   if (const auto path = services_.ui.SaveFileName(kPanelFilter, "psf")) SavePanel(*path);
 }
 
-void CMainFrame::OnLoadPanelSetting() {
+void FileCommands::OnLoadPanelSetting() {
   const auto path = services_.ui.OpenFileName(kPanelFilter, "psf");
   if (!path) return;
   if (auto error = panel::ReadPanelSettings(*path, instrument_.panel, instrument_.generator)) {
@@ -160,8 +168,8 @@ void CMainFrame::OnLoadPanelSetting() {
     services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
     return;
   }
-  instrument_.startupPhase = -1;
-  services_.scheduler.Post([this] { OnCommand(cmd::kFileNew); });
+  model_.PanelLoaded();
+  services_.scheduler.Post([this] { model_.OnCommand(cmd::kFileNew); });
 }
 
-}  // namespace quillon::app
+}  // namespace quillon::frame

@@ -1,10 +1,10 @@
-#include "app/command_rules.h"
+#include "frame/command_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
+#include "frame/command_ids.h"
 
-namespace quillon::app {
+namespace quillon::frame {
 namespace {
 
 struct RuleCase {
@@ -46,8 +46,8 @@ TEST(CommandRules, EnablingFollowsAcquisitionPanesAndTheRecord) {
 TEST(CommandRules, CheckMarksFollowPanesPairsAndOutput) {
   FrameState s;
   s.scopeShown = false;
-  s.spectrumPair = 2;
-  s.triggerPair = 0;
+  s.spectrumPair = PairShown::Second;
+  s.triggerPair = PairShown::None;
   s.outputRunning = true;
   EXPECT_EQ(EvaluateCommand(cmd::kScopePane, s).checked, false);
   EXPECT_EQ(EvaluateCommand(cmd::kSpectrumPane, s).checked, true);
@@ -58,4 +58,4 @@ TEST(CommandRules, CheckMarksFollowPanesPairsAndOutput) {
 }
 
 }  // namespace
-}  // namespace quillon::app
+}  // namespace quillon::frame
