@@ -4,6 +4,7 @@
 #include "frame/command_ids.h"
 #include "frame/control_enabling.h"
 #include "panel/control_ids.h"
+#include "panel/toolbar_parameters.h"
 #include "spectrum/spectrum_settings.h"
 
 namespace quillon::frame {
@@ -118,7 +119,7 @@ void FrameModel::ApplyPanelToFrame() {
   instrument_.newDocumentFlag = true;
   ApplyInstrumentVisibility();
   if (document::CLumetraDoc* doc = window_.ActiveDocument())
-    doc->ApplySamplingParameters(toolbars_);
+    doc->ApplySamplingParameters(panel::SamplingFromToolbars(toolbars_, instrument_.panel));
   window_.ScopeTakesRanges();
   window_.SpectrumTakesSettings();
   window_.UpdateAllViews();
