@@ -8,8 +8,8 @@
 
 #include "document/document_host.h"
 #include "document/lumetra_doc.h"
+#include "instrument/instrument.h"
 #include "panel/control_ids.h"
-#include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "panel/toolbar_parameters.h"
 #include "platform/picture_view_host.h"
@@ -39,7 +39,7 @@ struct PaintScene : document::DocumentHost {
     document.recordDuration = static_cast<float>(samples / 96000.0);
   }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   panel::ParameterToolbars toolbars;
   platform::sim::ScriptedUi ui;
   platform::PictureViewHost host{kScreen};

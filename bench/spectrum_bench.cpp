@@ -16,7 +16,7 @@
 
 #include "document/decimal_scale.h"
 #include "document/lumetra_doc.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "spectrum/spectrum_analysis.h"
 #include "spectrum/spectrum_signal.h"
 #include "spectrum/window.h"
@@ -74,7 +74,7 @@ class LongRecord {
     doc_.ComputeStatistics(document::kScopeBoth);
   }
 
-  panel::Instrument instrument_;
+  instrument::Instrument instrument_;
   NoHost host_;
   document::CLumetraDoc doc_{instrument_, host_};
 };

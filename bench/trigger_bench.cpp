@@ -80,7 +80,7 @@ class BenchHost : public acquisition::CaptureHost, public document::DocumentHost
   void ApplyPanelToFrame() override {}
   void UpdateAllViews() override {}
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   panel::ParameterToolbars toolbars;
   document::CLumetraDoc document;
 };

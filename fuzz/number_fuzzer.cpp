@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/number_text.h"
+#include "units/number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quillon::platform;

@@ -18,7 +18,7 @@
 #include "document/frame_alignment.h"
 #include "document/lumetra_doc.h"
 #include "document/wav_file.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/sim/scripted_ui.h"
 
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!(Described(*second.record) == Described(record))) std::abort();
   if (document::EncodeWavDocument(*second.record) != once) std::abort();
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   NullHost host;
   document::CLumetraDoc doc(instrument, host);
   panel::ParameterToolbars toolbars;

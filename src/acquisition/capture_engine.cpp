@@ -38,7 +38,8 @@ constexpr std::initializer_list<SoundResult> kCloseResults = {
 
 }  // namespace
 
-CaptureEngine::CaptureEngine(panel::Instrument& instrument, CaptureHost& host, Services services)
+CaptureEngine::CaptureEngine(instrument::Instrument& instrument, CaptureHost& host,
+                             Services services)
     : instrument_(instrument),
       host_(host),
       services_(std::move(services)),

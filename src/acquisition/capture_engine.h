@@ -29,7 +29,7 @@
 #include "acquisition/capture_ring.h"
 #include "acquisition/capture_thread.h"
 #include "acquisition/trigger_search.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/toolbar_parameters.h"
 #include "platform/scheduler.h"
 #include "platform/sound_devices.h"
@@ -57,7 +57,7 @@ class CaptureEngine : public AcquisitionControl {
     std::function<void(int ms)> sleep;  // the wait after the click
   };
 
-  CaptureEngine(panel::Instrument& instrument, CaptureHost& host, Services services);
+  CaptureEngine(instrument::Instrument& instrument, CaptureHost& host, Services services);
   ~CaptureEngine() override;  // stops a run
 
   bool Running() const override { return running_.load(std::memory_order_acquire); }
@@ -101,7 +101,7 @@ class CaptureEngine : public AcquisitionControl {
   void DropRecord();
   void Requeue(CaptureHeader& header);
 
-  panel::Instrument& instrument_;
+  instrument::Instrument& instrument_;
   CaptureHost& host_;
   Services services_;
   platform::SoundInput& input_;

@@ -9,8 +9,9 @@
 
 namespace quillon::app {
 
-GeneratorWindow::GeneratorWindow(panel::Instrument& instrument, generator::PlaybackEngine& playback,
-                                 platform::Ui& ui, platform::Scheduler& scheduler, QWidget* parent)
+GeneratorWindow::GeneratorWindow(instrument::Instrument& instrument,
+                                 generator::PlaybackEngine& playback, platform::Ui& ui,
+                                 platform::Scheduler& scheduler, QWidget* parent)
     : instrument_(instrument),
       playback_(playback),
       ui_(ui),

@@ -10,7 +10,7 @@
 #include "generator/generator_dialog.h"
 #include "generator/generator_dialog_host.h"
 #include "generator/playback_engine.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "platform/scheduler.h"
 #include "platform/ui.h"
 
@@ -22,7 +22,7 @@ class GeneratorDialogWidget;
 
 class GeneratorWindow : public generator::GeneratorDialogHost {
  public:
-  GeneratorWindow(panel::Instrument& instrument, generator::PlaybackEngine& playback,
+  GeneratorWindow(instrument::Instrument& instrument, generator::PlaybackEngine& playback,
                   platform::Ui& ui, platform::Scheduler& scheduler, QWidget* parent);
   ~GeneratorWindow() override;
 
@@ -50,7 +50,7 @@ class GeneratorWindow : public generator::GeneratorDialogHost {
   std::optional<std::uint32_t> AskDuration() override;
 
  private:
-  panel::Instrument& instrument_;
+  instrument::Instrument& instrument_;
   generator::PlaybackEngine& playback_;
   platform::Ui& ui_;
   platform::Scheduler& scheduler_;

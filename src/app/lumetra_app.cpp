@@ -9,7 +9,7 @@
 
 namespace quillon::app {
 
-CLumetraApp::CLumetraApp(panel::Instrument& instrument, Services services)
+CLumetraApp::CLumetraApp(instrument::Instrument& instrument, Services services)
     : instrument_(instrument), services_(std::move(services)) {}
 
 CLumetraApp::~CLumetraApp() {

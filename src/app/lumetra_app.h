@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/help_launcher.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "platform/scheduler.h"
 #include "platform/sound_devices.h"
 #include "platform/ui.h"
@@ -35,7 +35,7 @@ class CLumetraApp {
     std::string programDirectory;     // with a trailing '/'
   };
 
-  CLumetraApp(panel::Instrument& instrument, Services services);
+  CLumetraApp(instrument::Instrument& instrument, Services services);
   ~CLumetraApp();
 
   // Runs the start-up sequence; false ends the program.
@@ -48,7 +48,7 @@ class CLumetraApp {
  private:
   void OnSplashTimer();
 
-  panel::Instrument& instrument_;
+  instrument::Instrument& instrument_;
   Services services_;
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<document::CLumetraDoc> document_;

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     std::fputs("quillon: QUILLON_AUDIO must be \"system\" or \"loopback\"\n", stderr);
     return 2;
   }
-  quillon::panel::Instrument instrument;
+  quillon::instrument::Instrument instrument;
 
   const std::string exeDir = quillon::platform::ExecutableDirectory();
   quillon::app::CLumetraApp app(instrument,

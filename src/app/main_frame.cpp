@@ -30,7 +30,7 @@ constexpr char kTextFilter[] = "Text File (*.txt)|*.txt|";
 
 using panel::ToolbarId;
 
-CMainFrame::CMainFrame(panel::Instrument& instrument, FrameServices services)
+CMainFrame::CMainFrame(instrument::Instrument& instrument, FrameServices services)
     : instrument_(instrument), services_(std::move(services)) {
   setWindowTitle(QString::fromUtf8(document::kProgramTitle));
   setObjectName(QStringLiteral("mainFrame"));

@@ -21,7 +21,7 @@
 #include "frame/frame_window.h"
 #include "generator/playback_engine.h"
 #include "generator/playback_host.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/scheduler.h"
 #include "platform/sound_devices.h"
@@ -69,7 +69,7 @@ class CMainFrame : public QMainWindow,
   // Creates the frame in its fixed order: splitter with both panes shown,
   // the menu and main buttons, then the trigger, sampling, oscilloscope and
   // spectrum toolbars (trigger and oscilloscope 1 shown).
-  CMainFrame(panel::Instrument& instrument, FrameServices services);
+  CMainFrame(instrument::Instrument& instrument, FrameServices services);
   ~CMainFrame() override;
 
   // The document the frame shows; set once after the frame is created.
@@ -178,7 +178,7 @@ class CMainFrame : public QMainWindow,
 
   int ClientHeight() const;
 
-  panel::Instrument& instrument_;
+  instrument::Instrument& instrument_;
   FrameServices services_;
   document::CLumetraDoc* document_ = nullptr;
 

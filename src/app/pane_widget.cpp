@@ -6,7 +6,7 @@
 
 namespace quillon::app {
 
-PaneWidget::PaneWidget(panel::Instrument& instrument, std::function<void(Task)> post,
+PaneWidget::PaneWidget(instrument::Instrument& instrument, std::function<void(Task)> post,
                        std::function<void(int)> runCommand, QWidget* parent)
     : ViewWidget(std::move(post), std::move(runCommand), parent), instrument_(instrument) {
   // The whole pane is painted from the off-screen picture: no erasing first.

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "platform/canvas.h"
 #include "platform/qt/view_widget.h"
 #include "plot/view_start.h"
@@ -16,7 +16,7 @@ namespace quillon::app {
 class PaneWidget : public platform::qt::ViewWidget {
   Q_OBJECT
  public:
-  PaneWidget(panel::Instrument& instrument, std::function<void(Task)> post,
+  PaneWidget(instrument::Instrument& instrument, std::function<void(Task)> post,
              std::function<void(int)> runCommand, QWidget* parent);
 
   // The view's initial update for the frame's document, started as told.
@@ -30,7 +30,7 @@ class PaneWidget : public platform::qt::ViewWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  panel::Instrument& instrument_;
+  instrument::Instrument& instrument_;
 
  private:
   std::function<void()> drawn_;

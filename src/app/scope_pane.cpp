@@ -8,7 +8,7 @@
 
 namespace quillon::app {
 
-ScopePane::ScopePane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars,
+ScopePane::ScopePane(instrument::Instrument& instrument, panel::ParameterToolbars& toolbars,
                      platform::Ui& ui, std::function<void(Task)> post,
                      std::function<void(int)> runCommand, std::function<void()> onTap,
                      QWidget* parent)

@@ -16,8 +16,8 @@ namespace quillon::app {
 class ScopePane : public PaneWidget {
   Q_OBJECT
  public:
-  ScopePane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars, platform::Ui& ui,
-            std::function<void(Task)> post, std::function<void(int)> runCommand,
+  ScopePane(instrument::Instrument& instrument, panel::ParameterToolbars& toolbars,
+            platform::Ui& ui, std::function<void(Task)> post, std::function<void(int)> runCommand,
             std::function<void()> onTap, QWidget* parent);
   void OnInitialUpdate(plot::ViewStart start) override;
   std::string Title() const override;

@@ -10,7 +10,7 @@
 
 namespace quillon::app {
 
-SpectrumPane::SpectrumPane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars,
+SpectrumPane::SpectrumPane(instrument::Instrument& instrument, panel::ParameterToolbars& toolbars,
                            platform::Ui& ui, std::function<void(Task)> post,
                            std::function<void(int)> runCommand, std::function<void()> onTap,
                            std::function<bool()> shown, QWidget* parent)

@@ -17,9 +17,10 @@ class SpectrumPane : public PaneWidget {
   Q_OBJECT
  public:
   // onTap: the frame's part of a tap; shown: whether the frame shows the pane.
-  SpectrumPane(panel::Instrument& instrument, panel::ParameterToolbars& toolbars, platform::Ui& ui,
-               std::function<void(Task)> post, std::function<void(int)> runCommand,
-               std::function<void()> onTap, std::function<bool()> shown, QWidget* parent);
+  SpectrumPane(instrument::Instrument& instrument, panel::ParameterToolbars& toolbars,
+               platform::Ui& ui, std::function<void(Task)> post,
+               std::function<void(int)> runCommand, std::function<void()> onTap,
+               std::function<bool()> shown, QWidget* parent);
   void OnInitialUpdate(plot::ViewStart start) override;
   std::string Title() const override;
   void Draw(platform::Canvas& canvas) override;

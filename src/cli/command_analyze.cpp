@@ -37,7 +37,7 @@ int RunAnalyze(const Arguments& args) {
   if (args.Positional().size() != 1 || !out || out->empty()) {
     throw UsageError("analyze takes one WAV file and -o OUT.txt");
   }
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   SetUpInstrument(args, instrument);
   const LoadedDocument loaded(args.Positional()[0], instrument);
   const document::CLumetraDoc& doc = loaded.Doc();

@@ -48,7 +48,7 @@ long Whole(const Arguments& args, const std::string& option, long fallback, long
 // document, and no views, so that only the refresh timer paces records.
 class CaptureFrame : public acquisition::CaptureHost, public document::DocumentHost {
  public:
-  explicit CaptureFrame(panel::Instrument& instrument) : document_(instrument, *this) {
+  explicit CaptureFrame(instrument::Instrument& instrument) : document_(instrument, *this) {
     toolbars_.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
   }
   document::CLumetraDoc* ActiveDocument() override { return &document_; }
@@ -96,7 +96,7 @@ int RunCapture(const Arguments& args) {
     throw UsageError("capture does not take " + unknown.front());
   }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   SetUpInstrument(args, instrument);
   ApplyGeneratorOptions(args, instrument);
   ApplySamplingOptions(args, instrument);

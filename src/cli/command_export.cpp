@@ -12,7 +12,7 @@ int RunExport(const Arguments& args) {
   if (args.Positional().size() != 1 || !out || out->empty()) {
     throw UsageError("export takes one WAV file and -o OUT.txt");
   }
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   SetUpInstrument(args, instrument);
   const LoadedDocument loaded(args.Positional()[0], instrument);
   if (auto error = scope::ExportOscilloscope(*out, loaded.Doc())) throw CliError(*error);

@@ -70,7 +70,7 @@ int RunGenerate(const Arguments& args) {
     throw UsageError("generate does not take " + unknown.front());
   }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   SetUpInstrument(args, instrument);
   ApplyGeneratorOptions(args, instrument);
   generator::GeneratorSettings& settings = instrument.generator;

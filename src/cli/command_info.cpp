@@ -23,7 +23,7 @@ double FullScaleVolts(const document::ChannelScale& channel) {
 
 int RunInfo(const Arguments& args) {
   if (args.Positional().size() != 1) throw UsageError("info takes one WAV file");
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   SetUpInstrument(args, instrument);
   const LoadedDocument loaded(args.Positional()[0], instrument);
   const document::CLumetraDoc& doc = loaded.Doc();

@@ -11,7 +11,7 @@ namespace quillon::cli {
 
 int RunPanel(const Arguments& args) {
   const auto& words = args.Positional();
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   if (words.size() == 1 && words[0] == "defaults") {
     const auto out = args.Value("-o");
     if (!out || out->empty()) throw UsageError("panel defaults needs -o FILE.psf");

@@ -37,7 +37,7 @@ int RunPlay(const Arguments& args) {
   if (device && device->rfind("file:", 0) == 0)
     throw UsageError("play takes --device system or loopback");
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   SetUpInstrument(args, instrument);
   ApplyGeneratorOptions(args, instrument);
 

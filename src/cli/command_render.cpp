@@ -68,7 +68,7 @@ int RunRender(const Arguments& args) {
   RequirePicture(args, SpectrumOptionNames(), spectrumOut.has_value(), "--spectrum");
   const platform::Size size = PictureSize(args);
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   SetUpInstrument(args, instrument);
   LoadedDocument loaded(args.Positional().front(), instrument);
   document::CLumetraDoc& doc = loaded.Doc();

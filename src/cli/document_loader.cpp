@@ -16,7 +16,7 @@ struct LoadedDocument::NoFrame : document::DocumentHost {
   void PostCloseDocument() override {}
 };
 
-LoadedDocument::LoadedDocument(const std::string& path, panel::Instrument& instrument)
+LoadedDocument::LoadedDocument(const std::string& path, instrument::Instrument& instrument)
     : host_(std::make_unique<NoFrame>()),
       doc_(std::make_unique<document::CLumetraDoc>(instrument, *host_)) {
   document::WavReadResult result = document::ReadWavDocumentFile(path);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/lumetra_doc.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 
 namespace quillon::cli {
 
@@ -13,7 +13,7 @@ class LoadedDocument {
  public:
   // Reads path; warnings go to standard error, a refused file throws CliError
   // with its message.
-  LoadedDocument(const std::string& path, panel::Instrument& instrument);
+  LoadedDocument(const std::string& path, instrument::Instrument& instrument);
   ~LoadedDocument();
 
   const document::CLumetraDoc& Doc() const { return *doc_; }

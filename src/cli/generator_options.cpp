@@ -67,7 +67,7 @@ void RequireReadable(const std::string& path, std::string_view what) {
   ::close(fd);
 }
 
-void ApplyLists(const Arguments& args, panel::Instrument& instrument) {
+void ApplyLists(const Arguments& args, instrument::Instrument& instrument) {
   auto& g = instrument.generator;
   const auto& tables = instrument.panel.tables;
   if (auto v = args.Value("--rate")) {
@@ -87,7 +87,7 @@ void ApplyLists(const Arguments& args, panel::Instrument& instrument) {
     g.waveformIndexB = ListIndex(tables[TableId::WaveformB], "--wave-b", *v);
 }
 
-void ApplyNumbers(const Arguments& args, panel::Instrument& instrument) {
+void ApplyNumbers(const Arguments& args, instrument::Instrument& instrument) {
   auto& g = instrument.generator;
   const std::uint32_t rate = generator::GeneratorSampleRate(g);
   const float outputMax = g.resolutionIndex == 0 ? instrument.calibration.outputMax8
@@ -117,7 +117,7 @@ void ApplyNumbers(const Arguments& args, panel::Instrument& instrument) {
   }
 }
 
-void ApplySweep(const Arguments& args, panel::Instrument& instrument) {
+void ApplySweep(const Arguments& args, instrument::Instrument& instrument) {
   auto& g = instrument.generator;
   const std::uint32_t rate = generator::GeneratorSampleRate(g);
   struct Channel {
@@ -148,7 +148,7 @@ void ApplySweep(const Arguments& args, panel::Instrument& instrument) {
   }
 }
 
-void ApplyFiles(const Arguments& args, panel::Instrument& instrument) {
+void ApplyFiles(const Arguments& args, instrument::Instrument& instrument) {
   auto& g = instrument.generator;
   const bool waveGiven = args.Has("--wave-a");
   if (auto path = args.Value("--tones")) {
@@ -175,7 +175,7 @@ const std::vector<std::string>& GeneratorOptionNames() {
   return names;
 }
 
-void ApplyGeneratorOptions(const Arguments& args, panel::Instrument& instrument) {
+void ApplyGeneratorOptions(const Arguments& args, instrument::Instrument& instrument) {
   // The format first: the limits of the numbers depend on it.
   ApplyLists(args, instrument);
   ApplyNumbers(args, instrument);

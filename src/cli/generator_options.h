@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 
 namespace quillon::cli {
 
@@ -20,6 +20,6 @@ const std::vector<std::string>& GeneratorOptionNames();
 // dialog's limits or a tone or library file that is refused. --tones selects
 // "MultiTones" for channel A and --library "WFLibrary" unless --wave-a names
 // a waveform.
-void ApplyGeneratorOptions(const Arguments& args, panel::Instrument& instrument);
+void ApplyGeneratorOptions(const Arguments& args, instrument::Instrument& instrument);
 
 }  // namespace quillon::cli

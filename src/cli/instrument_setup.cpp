@@ -20,7 +20,7 @@ std::span<const std::uint8_t> BytesOf(const platform::FileContent& content, cons
 
 }  // namespace
 
-void LoadPanelFile(const std::string& path, panel::Instrument& instrument) {
+void LoadPanelFile(const std::string& path, instrument::Instrument& instrument) {
   const platform::FileContent head = panel::ReadPanelFileHead(path);
   const auto bytes = BytesOf(head, path, panel::kPanelFileKind);
   if (auto error =
@@ -29,7 +29,7 @@ void LoadPanelFile(const std::string& path, panel::Instrument& instrument) {
   }
 }
 
-void SetUpInstrument(const Arguments& args, panel::Instrument& instrument) {
+void SetUpInstrument(const Arguments& args, instrument::Instrument& instrument) {
   if (const auto path = args.Value("--panel")) LoadPanelFile(*path, instrument);
   if (const auto path = args.Value("--config")) {
     const platform::FileContent head = settings::ReadConfigurationHead(*path);

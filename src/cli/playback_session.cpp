@@ -2,7 +2,8 @@
 
 namespace quillon::cli {
 
-PlaybackSession::PlaybackSession(SoundSession& session, CliUi& ui, panel::Instrument& instrument)
+PlaybackSession::PlaybackSession(SoundSession& session, CliUi& ui,
+                                 instrument::Instrument& instrument)
     : session_(session),
       engine_(generator::GeneratorContext{instrument.generator, instrument.tones,
                                           instrument.library, instrument.calibration},

@@ -9,7 +9,7 @@
 #include "cli/sound_session.h"
 #include "generator/playback_engine.h"
 #include "generator/playback_host.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 
 namespace quillon::cli {
 
@@ -17,7 +17,7 @@ class PlaybackSession : private generator::PlaybackHost {
  public:
   // Starts the output; whether it runs is Running() (a refusal leaves its
   // message in ui).
-  PlaybackSession(SoundSession& session, CliUi& ui, panel::Instrument& instrument);
+  PlaybackSession(SoundSession& session, CliUi& ui, instrument::Instrument& instrument);
   ~PlaybackSession() override;  // stops the output
 
   bool Running() const { return engine_.Running(); }

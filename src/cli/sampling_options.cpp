@@ -29,7 +29,7 @@ const std::vector<std::string>& SamplingOptionNames() {
   return names;
 }
 
-void ApplySamplingOptions(const Arguments& args, panel::Instrument& instrument) {
+void ApplySamplingOptions(const Arguments& args, instrument::Instrument& instrument) {
   auto& t = instrument.panel.tables;
   const struct {
     const char* option;

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 
 namespace quillon::cli {
 
 const std::vector<std::string>& SamplingOptionNames();
 
 // Throws a usage CliError for a value that is no label or number in range.
-void ApplySamplingOptions(const Arguments& args, panel::Instrument& instrument);
+void ApplySamplingOptions(const Arguments& args, instrument::Instrument& instrument);
 
 }  // namespace quillon::cli

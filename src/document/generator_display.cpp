@@ -29,7 +29,7 @@ void SelectValue(panel::ParameterToolbars& toolbars, panel::ValueTable& table, i
 
 }  // namespace
 
-void SelectGeneratorSampling(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
+void SelectGeneratorSampling(panel::ParameterToolbars& toolbars, instrument::Instrument& instrument,
                              const platform::PcmFormat& format) {
   panel::ValueTables& t = instrument.panel.tables;
   SelectValue(toolbars, t[TableId::SamplingFrequency], ids::kSamplingFrequency,

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "document/lumetra_doc.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/pcm_format.h"
 
@@ -21,7 +21,7 @@ namespace quillon::document {
 // record, and the trigger mode becomes "None". The value tables' current
 // fields and the trigger mode follow the lists, as after loading a panel;
 // no control handler runs.
-void SelectGeneratorSampling(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
+void SelectGeneratorSampling(panel::ParameterToolbars& toolbars, instrument::Instrument& instrument,
                              const platform::PcmFormat& format);
 
 // Copies PCM frames of format into the document as counts (8-bit bytes as

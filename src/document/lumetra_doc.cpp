@@ -25,7 +25,7 @@ void ReplaceSamples(std::vector<std::uint16_t>& samples, std::size_t count) {
 
 }  // namespace
 
-CLumetraDoc::CLumetraDoc(panel::Instrument& instrument, DocumentHost& host)
+CLumetraDoc::CLumetraDoc(instrument::Instrument& instrument, DocumentHost& host)
     : instrument_(instrument), host_(host) {
   const panel::ValueTables& tables = instrument_.panel.tables;
 

@@ -17,7 +17,7 @@
 #include "document/new_document_kind.h"
 #include "document/wav_record.h"
 #include "document/wave_header.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "platform/ui.h"
 
 namespace quillon::document {
@@ -30,7 +30,7 @@ inline constexpr std::size_t kNotesCapacity = 1024;  // bytes, with the terminat
 class CLumetraDoc : public WavRecord {
  public:
   // A document from the current panel and calibration; it holds no record.
-  CLumetraDoc(panel::Instrument& instrument, DocumentHost& host);
+  CLumetraDoc(instrument::Instrument& instrument, DocumentHost& host);
 
   // Sets NewDocumentFlag and empties the record's modified state. Then, by
   // kind: FromDefaults clears the notes, resets the panel to its defaults and
@@ -113,7 +113,7 @@ class CLumetraDoc : public WavRecord {
   // Block alignment and bytes per second from channels, rate and bits.
   void SetBlockAlignment();
 
-  panel::Instrument& instrument_;
+  instrument::Instrument& instrument_;
   DocumentHost& host_;
   bool modified_ = false;
   std::string pathName_;

@@ -22,7 +22,7 @@ constexpr char kDefaultToneFile[] = "default.tcf";
 
 }  // namespace
 
-FileCommands::FileCommands(panel::Instrument& instrument, panel::ParameterToolbars& toolbars,
+FileCommands::FileCommands(instrument::Instrument& instrument, panel::ParameterToolbars& toolbars,
                            FrameModel& model, FrameWindow& window, FileServices services)
     : instrument_(instrument),
       toolbars_(toolbars),

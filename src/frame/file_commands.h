@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/frame_window.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/scheduler.h"
 #include "platform/ui.h"
@@ -24,8 +24,8 @@ struct FileServices {
 
 class FileCommands {
  public:
-  FileCommands(panel::Instrument& instrument, panel::ParameterToolbars& toolbars, FrameModel& model,
-               FrameWindow& window, FileServices services);
+  FileCommands(instrument::Instrument& instrument, panel::ParameterToolbars& toolbars,
+               FrameModel& model, FrameWindow& window, FileServices services);
 
   // The configuration, then the tone list or waveform library the generator
   // settings name; a file that cannot be read is reported and skipped.
@@ -54,7 +54,7 @@ class FileCommands {
  private:
   bool SaveDocumentTo(const std::string& path);
 
-  panel::Instrument& instrument_;
+  instrument::Instrument& instrument_;
   panel::ParameterToolbars& toolbars_;
   FrameModel& model_;
   FrameWindow& window_;

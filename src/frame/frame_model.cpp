@@ -9,7 +9,7 @@
 
 namespace quillon::frame {
 
-FrameModel::FrameModel(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
+FrameModel::FrameModel(panel::ParameterToolbars& toolbars, instrument::Instrument& instrument,
                        FrameWindow& window, FileServices services)
     : toolbars_(toolbars),
       instrument_(instrument),

@@ -13,15 +13,15 @@
 #include "frame/parameter_handlers.h"
 #include "frame/startup_phase.h"
 #include "frame/toolbar_pairs.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 
 namespace quillon::frame {
 
 class FrameModel : public panel::ControlHandler {
  public:
-  FrameModel(panel::ParameterToolbars& toolbars, panel::Instrument& instrument, FrameWindow& window,
-             FileServices services);
+  FrameModel(panel::ParameterToolbars& toolbars, instrument::Instrument& instrument,
+             FrameWindow& window, FileServices services);
 
   // --- commands
   // Runs a menu or button command, as if the user chose it: a disabled one
@@ -73,7 +73,7 @@ class FrameModel : public panel::ControlHandler {
 
  private:
   panel::ParameterToolbars& toolbars_;
-  panel::Instrument& instrument_;
+  instrument::Instrument& instrument_;
   FrameWindow& window_;
   ParameterHandlers handlers_;
   ToolbarPairs pairs_;

@@ -24,7 +24,7 @@ constexpr int kChannelsAB = 1;
 }  // namespace
 
 ParameterHandlers::ParameterHandlers(panel::ParameterToolbars& toolbars,
-                                     panel::Instrument& instrument, FrameWindow& window)
+                                     instrument::Instrument& instrument, FrameWindow& window)
     : toolbars_(toolbars), instrument_(instrument), window_(window) {}
 
 panel::SamplingParameters ParameterHandlers::Sampling() const {

@@ -9,14 +9,14 @@
 
 #include "document/lumetra_doc.h"
 #include "frame/frame_window.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 
 namespace quillon::frame {
 
 class ParameterHandlers : public panel::ControlHandler {
  public:
-  ParameterHandlers(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
+  ParameterHandlers(panel::ParameterToolbars& toolbars, instrument::Instrument& instrument,
                     FrameWindow& window);
 
   void OnSelectionChange(int controlId) override;
@@ -42,7 +42,7 @@ class ParameterHandlers : public panel::ControlHandler {
   void UpdateControlEnabling();
 
   panel::ParameterToolbars& toolbars_;
-  panel::Instrument& instrument_;
+  instrument::Instrument& instrument_;
   FrameWindow& window_;
 };
 

@@ -8,7 +8,7 @@
 #include "generator/generator_limits.h"
 #include "generator/slider_mapping.h"
 #include "generator/waveform_library_file.h"
-#include "platform/leading_integer.h"
+#include "units/leading_integer.h"
 
 namespace quillon::generator {
 namespace {
@@ -25,7 +25,7 @@ bool IsPeriodic(int code) {
   return code == kSine || code == kSquare || code == kTriangle || code == kSawTooth;
 }
 
-std::int64_t ValueOf(const std::string& text) { return platform::LeadingInteger(text); }
+std::int64_t ValueOf(const std::string& text) { return units::LeadingInteger(text); }
 
 std::uint32_t Unsigned(std::int64_t value) {
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, 4294967295));

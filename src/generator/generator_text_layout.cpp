@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/fixed_format.h"
 #include "platform/little_endian.h"
+#include "units/fixed_format.h"
 
 namespace quillon::generator {
 
@@ -29,13 +29,13 @@ void AppendTextLines(const OutputFormat& format, const settings::CalibrationSett
   const std::size_t frames = buffer.size() / format.blockAlign;
 
   // Number, time and two voltages, with their separators and the line end.
-  char line[24 + 3 * (platform::kFixedMaxChars + 4) + 2];
+  char line[24 + 3 * (units::kFixedMaxChars + 4) + 2];
   char* const end = line + sizeof line;
   for (std::size_t j = 0; j < frames; ++j) {
     const std::uint64_t n = firstFrame + j;
     char* p = std::to_chars(line, end, n).ptr;
     p = std::copy_n(",   ", 4, p);
-    p = platform::PutFixed(p, end, static_cast<float>(n) / rate);
+    p = units::PutFixed(p, end, static_cast<float>(n) / rate);
     const std::uint8_t* frame = buffer.data() + j * format.blockAlign;
     for (int c = 0; c < format.channels; ++c) {
       float volts;
@@ -46,7 +46,7 @@ void AppendTextLines(const OutputFormat& format, const settings::CalibrationSett
         volts = static_cast<float>(sample) * calibration.outputMax16 * perCount16;
       }
       p = std::copy_n(",   ", 4, p);
-      p = platform::PutFixed(p, end, volts);
+      p = units::PutFixed(p, end, volts);
     }
     *p++ = '\r';
     *p++ = '\n';

@@ -1,7 +1,7 @@
 #include "generator/generator_wav_layout.h"
 
-#include "platform/decimal_scale.h"
 #include "platform/little_endian.h"
+#include "units/decimal_scale.h"
 
 namespace quillon::generator {
 namespace {
@@ -58,13 +58,13 @@ std::string WavTrailer(const OutputFormat& format, const settings::CalibrationSe
   Put(out, "IBIN");
   Append32(out, InfoBinaryBytes(format));
   Put8(out, stereo ? 3 : 1);
-  const platform::IntervalScale interval = platform::IntervalFromFileRate(format.samplesPerSec);
+  const units::IntervalScale interval = units::IntervalFromFileRate(format.samplesPerSec);
   Append16(out, interval.mantissa);
   Put8(out, interval.code);
   // Both channels carry the output's full scale, whatever their amplitudes.
   const float outputMax =
       format.bitsPerSample == 8 ? calibration.outputMax8 : calibration.outputMax16;
-  const platform::FullScale scale = platform::FullScaleFromMillivolts(outputMax);
+  const units::FullScale scale = units::FullScaleFromMillivolts(outputMax);
   for (int channel = 0; channel < (stereo ? 2 : 1); ++channel) {
     Put8(out, format.bitsPerSample);
     Append16(out, static_cast<std::uint16_t>(scale.max));

@@ -10,7 +10,7 @@
 #include "generator/tone_file.h"
 #include "generator/waveform_labels.h"
 #include "platform/atomic_file.h"
-#include "platform/leading_integer.h"
+#include "units/leading_integer.h"
 
 namespace quillon::generator {
 namespace {
@@ -47,7 +47,7 @@ void MultitoneEditor::SetFrequencyText(std::string text) { frequency_ = std::mov
 
 void MultitoneEditor::LeaveFrequency() {
   const std::uint32_t rate = GeneratorSampleRate(settings_);
-  const long typed = platform::LeadingInteger(frequency_);
+  const long typed = units::LeadingInteger(frequency_);
   if (!FrequencyInRange(typed, rate)) {
     ui_.Message(FrequencyMessage(rate), platform::Buttons::Ok, platform::Icon::Warning);
     frequency_ = std::to_string(typed < 1 ? 1u : MaxFrequency(rate));
@@ -72,7 +72,7 @@ void MultitoneEditor::Add(GeneratorChannel channel) {
       std::to_string(box.lines.size() + 1) + ":" + std::string(WaveformLabel(waveform_)) + ",";
   line += IsNoise(waveform_)
               ? std::string("---,")
-              : std::to_string(std::max(0L, platform::LeadingInteger(frequency_))) + "Hz,";
+              : std::to_string(std::max(0L, units::LeadingInteger(frequency_))) + "Hz,";
   char amplitude[64];
   std::snprintf(amplitude, sizeof amplitude, "%f", std::atof(amplitude_.c_str()));
   line += amplitude;

@@ -6,7 +6,7 @@
 #include "generator/generator_dialog.h"
 #include "generator/output_format.h"
 #include "generator/sweep_limits.h"
-#include "platform/leading_integer.h"
+#include "units/leading_integer.h"
 
 namespace quillon::generator {
 namespace {
@@ -24,8 +24,7 @@ std::string& TextOf(SweepPageState& page, SweepField field) {
 }
 
 std::uint32_t Frequency(const std::string& text) {
-  return static_cast<std::uint32_t>(
-      std::clamp<long>(platform::LeadingInteger(text), 0, 4294967295));
+  return static_cast<std::uint32_t>(std::clamp<long>(units::LeadingInteger(text), 0, 4294967295));
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ void GeneratorDialog::ApplySweepPage() {
   s.sweepStartB = Frequency(w.startB);
   s.sweepEndA = Frequency(w.endA);
   s.sweepEndB = Frequency(w.endB);
-  s.sweepDuration = ClampSweepDuration(platform::LeadingInteger(w.duration));
+  s.sweepDuration = ClampSweepDuration(units::LeadingInteger(w.duration));
 }
 
 void GeneratorDialog::RefreshSweepPage() {
@@ -69,7 +68,7 @@ void GeneratorDialog::SetSweepText(SweepField field, std::string text) {
 void GeneratorDialog::LeaveSweepFrequency(SweepField field) {
   std::string& text = TextOf(sweep_, field);
   const std::uint32_t rate = GeneratorSampleRate(settings_);
-  const long typed = platform::LeadingInteger(text);
+  const long typed = units::LeadingInteger(text);
   if (!SweepFrequencyInRange(typed, rate)) {
     ui_.Message(SweepFrequencyMessage(rate), platform::Buttons::Ok, platform::Icon::Warning);
     text = std::to_string(ClampSweepFrequency(typed, rate));
@@ -79,7 +78,7 @@ void GeneratorDialog::LeaveSweepFrequency(SweepField field) {
 void GeneratorDialog::SetDurationText(std::string text) { sweep_.duration = std::move(text); }
 
 void GeneratorDialog::LeaveDuration() {
-  const long typed = platform::LeadingInteger(sweep_.duration);
+  const long typed = units::LeadingInteger(sweep_.duration);
   if (!SweepDurationInRange(typed)) {
     ui_.Message(kSweepDurationMessage, platform::Buttons::Ok, platform::Icon::Warning);
     sweep_.duration = std::to_string(ClampSweepDuration(typed));

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/leading_integer.h"
+#include "units/leading_integer.h"
 
 namespace quillon::panel {
 
@@ -18,6 +18,6 @@ std::string FormatWithPrefix(float value);
 std::string FormatFixed(float value);
 
 // The integer at the start of a text, as C's atoi reads it (platform/leading_integer.h).
-using platform::LeadingInteger;
+using units::LeadingInteger;
 
 }  // namespace quillon::panel

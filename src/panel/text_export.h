@@ -4,7 +4,7 @@
 // writer (platform/fixed_format.h) their numbers go through.
 #include <string>
 
-#include "platform/fixed_format.h"
+#include "units/fixed_format.h"
 
 namespace quillon::panel {
 
@@ -14,7 +14,7 @@ inline constexpr char kExportCreateFailedMessage[] = "fail to create the file";
 // file name (the part after the last '/') contains no '.'.
 std::string ExportFileName(std::string chosen);
 
-using platform::kFixedMaxChars;
-using platform::PutFixed;
+using units::kFixedMaxChars;
+using units::PutFixed;
 
 }  // namespace quillon::panel

@@ -5,12 +5,12 @@
 
 #include "panel/control_ids.h"
 #include "panel/selected_value.h"
-#include "platform/leading_integer.h"
+#include "units/leading_integer.h"
 
 namespace quillon::panel {
 
 std::uint32_t TypedRecordLength(const ParameterToolbars& toolbars) {
-  const long typed = platform::LeadingInteger(toolbars.Control(ids::kRecordLength).text);
+  const long typed = units::LeadingInteger(toolbars.Control(ids::kRecordLength).text);
   return static_cast<std::uint32_t>(
       std::clamp<long>(typed, 0, std::numeric_limits<std::uint32_t>::max()));
 }
@@ -33,9 +33,9 @@ TriggerControls TriggerFromToolbars(const ParameterToolbars& toolbars) {
   t.source = static_cast<TriggerSource>(toolbars.Control(ids::kTriggerSource).selection);
   t.edge = static_cast<TriggerEdge>(toolbars.Control(ids::kTriggerEdge).selection);
   t.levelPercent =
-      static_cast<float>(platform::LeadingInteger(toolbars.Control(ids::kTriggerLevel).text));
+      static_cast<float>(units::LeadingInteger(toolbars.Control(ids::kTriggerLevel).text));
   t.delayPercent = static_cast<float>(std::clamp<long>(
-      platform::LeadingInteger(toolbars.Control(ids::kTriggerDelay).text), -100, 100));
+      units::LeadingInteger(toolbars.Control(ids::kTriggerDelay).text), -100, 100));
   return t;
 }
 

@@ -23,7 +23,7 @@ std::string ScopeTitle(int scopeType, const document::CLumetraDoc* doc) {
   return (scopeType == kLissajous ? "LISSAJOUS PATTERN" : "WAVEFORM") + document::TitleNotes(doc);
 }
 
-CLumetraView::CLumetraView(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
+CLumetraView::CLumetraView(panel::ParameterToolbars& toolbars, instrument::Instrument& instrument,
                            platform::ViewHost& host, platform::Ui& ui)
     : context_{state_, toolbars, instrument, host, ui} {}
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "document/lumetra_doc.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
@@ -21,7 +21,7 @@ namespace quillon::scope {
 
 class CLumetraView {
  public:
-  CLumetraView(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
+  CLumetraView(panel::ParameterToolbars& toolbars, instrument::Instrument& instrument,
                platform::ViewHost& host, platform::Ui& ui);
   CLumetraView(const CLumetraView&) = delete;
   CLumetraView& operator=(const CLumetraView&) = delete;

@@ -3,8 +3,8 @@
 // the toolbars (the source of truth for scales), the program-wide records,
 // the window (through ViewHost), the dialogs and the document shown.
 #include "document/lumetra_doc.h"
+#include "instrument/instrument.h"
 #include "panel/control_ids.h"
-#include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/ui.h"
 #include "platform/view_host.h"
@@ -15,7 +15,7 @@ namespace quillon::scope {
 struct ScopeContext {
   ScopeViewState& state;
   panel::ParameterToolbars& toolbars;
-  panel::Instrument& instrument;  // tables, display, calibration, trigger, sampling
+  instrument::Instrument& instrument;  // tables, display, calibration, trigger, sampling
   platform::ViewHost& host;
   platform::Ui& ui;
   document::CLumetraDoc* document = nullptr;  // nullptr: nothing to show

@@ -16,7 +16,7 @@ void DrawTriggerArrow(platform::Canvas& canvas, int x, int y, int size, std::uin
 }
 
 void DrawTriggerMarkers(platform::Canvas& canvas, ScopeViewState& state,
-                        const ScopeMapping& mapping, const panel::Instrument& instrument) {
+                        const ScopeMapping& mapping, const instrument::Instrument& instrument) {
   const panel::TriggerParameters& trigger = instrument.trigger;
   if (trigger.mode == panel::TriggerMode::None || state.scopeType != kWaveform ||
       !trigger.levelMarkerShown)

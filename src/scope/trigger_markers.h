@@ -5,7 +5,7 @@
 // delay), a small T-shaped mark on the top edge above the trigger position.
 #include <cstdint>
 
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "platform/canvas.h"
 #include "scope/scope_mapping.h"
 #include "scope/scope_view_state.h"
@@ -21,6 +21,6 @@ void DrawTriggerArrow(platform::Canvas& canvas, int x, int y, int size, std::uin
 // from the trigger's counts at the sampling resolution and the input
 // calibration; the position marker column is stored in state.triggerX.
 void DrawTriggerMarkers(platform::Canvas& canvas, ScopeViewState& state,
-                        const ScopeMapping& mapping, const panel::Instrument& instrument);
+                        const ScopeMapping& mapping, const instrument::Instrument& instrument);
 
 }  // namespace quillon::scope

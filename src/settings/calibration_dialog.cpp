@@ -1,7 +1,7 @@
 #include "settings/calibration_dialog.h"
 
-#include "platform/number_text.h"
 #include "settings/configuration_file.h"
+#include "units/number_text.h"
 
 namespace quillon::settings {
 namespace {
@@ -13,7 +13,7 @@ constexpr std::array<float CalibrationSettings::*, kCalibrationFieldCount> kFiel
 CalibrationTexts TextsOf(const CalibrationSettings& c) {
   CalibrationTexts texts;
   for (std::size_t i = 0; i < kCalibrationFieldCount; ++i)
-    texts[i] = platform::NumberText(c.*kFieldSettings[i]);
+    texts[i] = units::NumberText(c.*kFieldSettings[i]);
   return texts;
 }
 
@@ -35,14 +35,14 @@ std::optional<CalibrationField> CalibrationDialog::Apply(const CalibrationTexts&
   texts_ = shown;
   std::array<float, kCalibrationFieldCount> taken{};
   for (std::size_t i = 0; i < kCalibrationFieldCount; ++i) {
-    const std::optional<double> value = platform::ParseNumberText(shown[i]);
+    const std::optional<double> value = units::ParseNumberText(shown[i]);
     if (!value) {
       ui_.Standard(platform::StandardMessage::EnterNumber);
       return static_cast<CalibrationField>(i);
     }
     if (!(*value >= kLeastCalibration && *value <= kMostCalibration)) {
-      ui_.Standard(platform::StandardMessage::NumberBetween,
-                   platform::NumberText(kLeastCalibration), platform::NumberText(kMostCalibration));
+      ui_.Standard(platform::StandardMessage::NumberBetween, units::NumberText(kLeastCalibration),
+                   units::NumberText(kMostCalibration));
       return static_cast<CalibrationField>(i);
     }
     taken[i] = static_cast<float>(*value);

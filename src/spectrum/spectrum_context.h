@@ -3,7 +3,7 @@
 // computed results, the toolbars that show the settings, the program-wide
 // records, the window (through ViewHost), the dialogs and the document shown.
 #include "document/lumetra_doc.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/ui.h"
 #include "platform/view_host.h"
@@ -16,7 +16,7 @@ struct SpectrumContext {
   SpectrumViewState& state;
   SpectrumAnalysis& analysis;
   panel::ParameterToolbars& toolbars;
-  panel::Instrument& instrument;  // tables, display, panel
+  instrument::Instrument& instrument;  // tables, display, panel
   platform::ViewHost& host;
   platform::Ui& ui;
   document::CLumetraDoc* document = nullptr;  // nullptr: nothing to show

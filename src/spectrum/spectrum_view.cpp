@@ -24,8 +24,8 @@ SpectrumMapping MappingOf(const SpectrumContext& c) {
 }
 
 CLumetraSpectrumView::CLumetraSpectrumView(panel::ParameterToolbars& toolbars,
-                                           panel::Instrument& instrument, platform::ViewHost& host,
-                                           platform::Ui& ui)
+                                           instrument::Instrument& instrument,
+                                           platform::ViewHost& host, platform::Ui& ui)
     : context_{state_, analysis_, toolbars, instrument, host, ui} {}
 
 void CLumetraSpectrumView::OnNewRecord() {

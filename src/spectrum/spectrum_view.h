@@ -13,7 +13,7 @@
 // Windows, scroll bars and dialogs are reached through the host and ui given
 // at construction; what a paint finds (out of memory) is posted to the host.
 #include "document/lumetra_doc.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
@@ -27,7 +27,7 @@ namespace quillon::spectrum {
 
 class CLumetraSpectrumView {
  public:
-  CLumetraSpectrumView(panel::ParameterToolbars& toolbars, panel::Instrument& instrument,
+  CLumetraSpectrumView(panel::ParameterToolbars& toolbars, instrument::Instrument& instrument,
                        platform::ViewHost& host, platform::Ui& ui);
   CLumetraSpectrumView(const CLumetraSpectrumView&) = delete;
   CLumetraSpectrumView& operator=(const CLumetraSpectrumView&) = delete;

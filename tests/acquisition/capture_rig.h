@@ -9,8 +9,8 @@
 
 #include "acquisition/capture_engine.h"
 #include "document/lumetra_doc.h"
+#include "instrument/instrument.h"
 #include "panel/control_ids.h"
-#include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/sim/scripted_ui.h"
 #include "platform/sim/sim_scheduler.h"
@@ -55,7 +55,7 @@ class CaptureRig : public CaptureHost, public document::DocumentHost {
   void ApplyPanelToFrame() override {}
   void UpdateAllViews() override {}
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   panel::ParameterToolbars toolbars;
   platform::sim::SimScheduler scheduler;
   platform::sim::ScriptedUi ui;

@@ -58,7 +58,7 @@ struct AppRig {
   CMainFrame& Frame() { return *app->MainFrame(); }
 
   ProgramFolder folder;
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   platform::sim::SimScheduler scheduler;
   platform::sim::ScriptedUi ui;
   platform::sim::SimSoundDevices devices{

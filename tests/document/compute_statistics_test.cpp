@@ -6,7 +6,7 @@
 
 #include "document/fake_document_host.h"
 #include "document/lumetra_doc.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 
 namespace quillon::document {
 namespace {
@@ -27,7 +27,7 @@ class StatisticsTest : public ::testing::Test {
     doc.channelMask = static_cast<panel::ChannelMask>(mask);
   }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   FakeDocumentHost host;
   CLumetraDoc doc{instrument, host};
 };

@@ -22,7 +22,7 @@ class FrameAlignmentTest : public ::testing::Test {
     toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
   }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   FakeDocumentHost host;
   CLumetraDoc doc{instrument, host};
   panel::ParameterToolbars toolbars;

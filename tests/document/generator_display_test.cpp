@@ -20,7 +20,7 @@ class GeneratorDisplay : public ::testing::Test {
   void SetUp() override {
     toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
   }
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   panel::ParameterToolbars toolbars;
   FakeDocumentHost host;
   CLumetraDoc doc{instrument, host};

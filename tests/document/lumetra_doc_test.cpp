@@ -5,8 +5,8 @@
 #include <string>
 
 #include "document/fake_document_host.h"
+#include "instrument/instrument.h"
 #include "panel/control_ids.h"
-#include "panel/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "panel/toolbar_parameters.h"
 #include "platform/sim/scripted_ui.h"
@@ -19,7 +19,7 @@ namespace ids = panel::ids;
 
 class LumetraDocTest : public ::testing::Test {
  protected:
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   FakeDocumentHost host;
 };
 
@@ -208,7 +208,7 @@ TEST_F(LumetraDocTest, NewDocumentTreatsThePanelByItsKind) {
                         {NewDocumentKind::FromDefaults, true, true},
                         {NewDocumentKind::FromLoadedPanel, false, true}};
   for (const Case& c : cases) {
-    panel::Instrument inst;
+    instrument::Instrument inst;
     FakeDocumentHost frame;
     CLumetraDoc doc(inst, frame);
     doc.StoreNotes("old notes", false);

@@ -25,7 +25,7 @@ class FrameModelTest : public quillon::testing::TempDirTest {
   }
   bool Visible(panel::ToolbarId id) const { return toolbars.Toolbar(id).visible; }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   panel::ParameterToolbars toolbars;
   FakeFrameWindow window;
   platform::sim::ScriptedUi ui;

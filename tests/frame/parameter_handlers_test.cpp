@@ -37,7 +37,7 @@ class ParameterHandlersTest : public testing::Test {
   std::string Text(int controlId) const { return toolbars.SelectedText(controlId); }
   bool Enabled(int controlId) const { return toolbars.Control(controlId).enabled; }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   document::FakeDocumentHost documentHost;
   document::CLumetraDoc doc{instrument, documentHost};
   panel::ParameterToolbars toolbars;

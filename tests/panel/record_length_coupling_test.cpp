@@ -5,7 +5,7 @@
 #include <string>
 
 #include "panel/control_ids.h"
-#include "panel/instrument.h"
+#include "settings/display_settings.h"
 
 namespace quillon::panel {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 class CouplingTest : public testing::Test {
  protected:
   CouplingTest() {
-    instrument.display.recordLengthViaPoint = true;
-    toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
+    display.recordLengthViaPoint = true;
+    toolbars.Create(panel, display, trigger, sampling);
   }
   void SelectLabel(int controlId, const std::string& label) {
     const auto& items = toolbars.Control(controlId).items;
@@ -27,12 +27,13 @@ class CouplingTest : public testing::Test {
     }
     FAIL() << "no " << label;
   }
-  std::uint32_t Couple(CouplingMode mode) {
-    return CoupleRecordLength(mode, toolbars, instrument.panel);
-  }
+  std::uint32_t Couple(CouplingMode mode) { return CoupleRecordLength(mode, toolbars, panel); }
   std::string Text(int controlId) const { return toolbars.SelectedText(controlId); }
 
-  Instrument instrument;
+  PanelSettings panel = MakeDefaultPanel();
+  settings::DisplaySettings display;
+  TriggerParameters trigger;
+  SamplingParameters sampling;
   ParameterToolbars toolbars;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/fake_document_host.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "scope/square_plot.h"
 #include "scope/statistics_lines.h"
 
@@ -37,7 +37,7 @@ class CursorReadoutTest : public testing::Test {
 
   ScopeViewState state = test::SquarePlot();
   settings::DisplaySettings display;
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   document::FakeDocumentHost host;
   document::CLumetraDoc doc{instrument, host};
 };

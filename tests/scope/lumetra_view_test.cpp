@@ -6,7 +6,7 @@
 
 #include "document/fake_document_host.h"
 #include "eight_bit_record.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/sim/fake_view_host.h"
 #include "platform/sim/recording_canvas.h"
@@ -56,7 +56,7 @@ class LumetraViewTest : public testing::Test {
     return found;
   }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   panel::ParameterToolbars toolbars;
   platform::sim::FakeViewHost host{{280, 260}};
   platform::sim::ScriptedUi ui;

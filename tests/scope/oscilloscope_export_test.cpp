@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/fake_document_host.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "support/temp_dir.h"
 
 namespace quillon::scope {
@@ -37,7 +37,7 @@ class OscilloscopeExportTest : public testing::TempDirTest {
     return text;
   }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   document::FakeDocumentHost host;
   document::CLumetraDoc doc{instrument, host};
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/sim/fake_view_host.h"
 #include "platform/sim/scripted_ui.h"
@@ -28,7 +28,7 @@ class ScopeLayoutTest : public testing::Test {
  protected:
   ScopeViewState state;
   panel::ParameterToolbars toolbars;
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   platform::sim::FakeViewHost host{{300, 200}};
   platform::sim::ScriptedUi ui;
   ScopeContext context{state, toolbars, instrument, host, ui};

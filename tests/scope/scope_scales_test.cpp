@@ -44,7 +44,7 @@ class ScopeScalesTest : public testing::Test {
   const panel::ControlModel& Control(int id) const { return toolbars.Control(id); }
   const platform::sim::FakeViewHost::Bar& Bar(ScrollBarId id) { return host.Of(id); }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   document::FakeDocumentHost documentHost;
   document::CLumetraDoc doc{instrument, documentHost};
   panel::ParameterToolbars toolbars;

@@ -28,7 +28,7 @@ class ScopeTapsTest : public testing::Test {
 
   ScopeViewState state = test::SquarePlot();
   panel::ParameterToolbars toolbars;
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   platform::sim::FakeViewHost host{{280, 260}};
   platform::sim::ScriptedUi ui;
   ScopeContext context{state, toolbars, instrument, host, ui};

@@ -8,7 +8,7 @@
 
 #include "document/fake_document_host.h"
 #include "eight_bit_record.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "platform/sim/fake_view_host.h"
 #include "platform/sim/scripted_ui.h"
 #include "plot/pixel.h"
@@ -51,7 +51,7 @@ class TracePointsTest : public ::testing::Test {
   void Compute() { ComputeTracePoints(state, &doc, instrument.display, ui, host); }
 
   ScopeViewState state;
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   document::FakeDocumentHost docHost;
   document::CLumetraDoc doc{instrument, docHost};
   platform::sim::ScriptedUi ui;

@@ -36,7 +36,7 @@ class TriggerMarkersTest : public testing::Test {
   }
 
   ScopeViewState state = test::SquarePlot();
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
 };
 
 TEST_F(TriggerMarkersTest, RisingAndFallingArrowsPointFromTheLevelAtTheLeftEdge) {

@@ -14,7 +14,7 @@
 
 #include "acquisition/capture_engine.h"
 #include "document/lumetra_doc.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/audio/choose_sound_devices.h"
 #include "platform/loop_scheduler.h"
@@ -50,7 +50,7 @@ struct Tally {
 
 class SoakFrame : public acquisition::CaptureHost, public document::DocumentHost {
  public:
-  SoakFrame(panel::Instrument& instrument, platform::LoopScheduler& loop)
+  SoakFrame(instrument::Instrument& instrument, platform::LoopScheduler& loop)
       : loop_(loop), document_(instrument, *this) {
     toolbars_.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
   }
@@ -122,7 +122,7 @@ int Run(int argc, char** argv) {
   const long seconds = Option(argc, argv, "--seconds", 240);
   const long points = Option(argc, argv, "--points", 100000);
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   auto& t = instrument.panel.tables;
   t[panel::TableId::SamplingFrequency].current =
       IndexOfValue(t[panel::TableId::SamplingFrequency], 96000);

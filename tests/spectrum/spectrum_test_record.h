@@ -12,7 +12,7 @@
 #include "document/decimal_scale.h"
 #include "document/fake_document_host.h"
 #include "document/lumetra_doc.h"
-#include "panel/instrument.h"
+#include "instrument/instrument.h"
 
 namespace quillon::spectrum::fixtures {
 
@@ -65,7 +65,7 @@ class TestRecord {
     return v;
   }
 
-  panel::Instrument instrument;
+  instrument::Instrument instrument;
   document::FakeDocumentHost host;
   document::CLumetraDoc doc{instrument, host};
 

@@ -92,7 +92,7 @@ struct SpectrumViewRig {
   SpectrumMapping Mapping() { return MappingOf(view.Context()); }
 
   TestRecord record;
-  panel::Instrument& instrument = record.instrument;
+  instrument::Instrument& instrument = record.instrument;
   panel::ParameterToolbars toolbars;
   platform::sim::FakeViewHost host;
   platform::sim::ScriptedUi ui;

@@ -3,10 +3,10 @@
 // digits; the rest ignored.
 #include <string_view>
 
-namespace quillon::platform {
+namespace quillon::units {
 
 // "44100H" → 44100, " -7%" → −7; 0 when the text does not start with a
 // number. Saturates instead of overflowing.
 long LeadingInteger(std::string_view text);
 
-}  // namespace quillon::platform
+}  // namespace quillon::units

@@ -1,11 +1,11 @@
-#include "platform/number_text.h"
+#include "units/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace quillon::platform {
+namespace quillon::units {
 namespace {
 
 TEST(NumberText, ReadsAWholeNumberWithBlanksAndSignOnly) {
@@ -36,4 +36,4 @@ TEST(NumberText, ShowsTheFewestDigitsThatReadBack) {
 }
 
 }  // namespace
-}  // namespace quillon::platform
+}  // namespace quillon::units

@@ -6,7 +6,7 @@
 // rules.
 #include <cstdint>
 
-namespace quillon::platform {
+namespace quillon::units {
 
 struct IntervalScale {
   std::uint16_t mantissa = 0;  // above 6553, at most 65535
@@ -35,4 +35,4 @@ FullScale FullScaleFromMillivolts(float millivolts);
 // mantissa × 10^(code − 12), in double.
 double DecimalValue(double mantissa, int code);
 
-}  // namespace quillon::platform
+}  // namespace quillon::units

@@ -4,7 +4,7 @@
 // the generator's text output).
 #include <cstddef>
 
-namespace quillon::platform {
+namespace quillon::units {
 
 // Room PutFixed may need: a sign, the 39 integer digits of the largest
 // float, the point and six decimals.
@@ -15,4 +15,4 @@ inline constexpr std::size_t kFixedMaxChars = 48;
 // end of what it wrote. end − p must be at least kFixedMaxChars.
 char* PutFixed(char* p, char* end, float value);
 
-}  // namespace quillon::platform
+}  // namespace quillon::units

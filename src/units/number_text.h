@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillon::platform {
+namespace quillon::units {
 
 // nullopt when the text is not a number. "inf" and "nan" are numbers here;
 // range checks refuse them.
@@ -15,4 +15,4 @@ std::optional<double> ParseNumberText(std::string_view text);
 std::string NumberText(float value);
 std::string NumberText(double value);
 
-}  // namespace quillon::platform
+}  // namespace quillon::units

@@ -1,9 +1,9 @@
-#include "platform/leading_integer.h"
+#include "units/leading_integer.h"
 
 #include <cctype>
 #include <climits>
 
-namespace quillon::platform {
+namespace quillon::units {
 
 long LeadingInteger(std::string_view text) {
   std::size_t pos = 0;
@@ -28,4 +28,4 @@ long LeadingInteger(std::string_view text) {
   return result;
 }
 
-}  // namespace quillon::platform
+}  // namespace quillon::units

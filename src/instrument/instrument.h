@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide records of one instrument, gathered in one object that is
-// passed to whoever needs them, so that each test can build its own.
+// passed to whoever needs them, so that each test can build its own. It sits
+// above the panel, the settings and the generator whose records it holds.
 #include <string>
 
 #include "generator/generator_settings.h"
@@ -11,17 +12,17 @@
 #include "settings/calibration_settings.h"
 #include "settings/display_settings.h"
 
-namespace quillon::panel {
+namespace quillon::instrument {
 
 struct Instrument {
-  PanelSettings panel = MakeDefaultPanel();
+  panel::PanelSettings panel = panel::MakeDefaultPanel();
   settings::DisplaySettings display;
   settings::CalibrationSettings calibration;
   generator::GeneratorSettings generator;
   generator::ToneConfiguration tones;
   generator::WaveformLibrary library;
-  SamplingParameters sampling;
-  TriggerParameters trigger;
+  panel::SamplingParameters sampling;
+  panel::TriggerParameters trigger;
 
   // Set while the document has been neither read from nor written to a file;
   // suppresses the save prompt.
@@ -31,4 +32,4 @@ struct Instrument {
   std::string programDirectory;
 };
 
-}  // namespace quillon::panel
+}  // namespace quillon::instrument

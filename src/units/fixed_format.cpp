@@ -1,10 +1,10 @@
-#include "platform/fixed_format.h"
+#include "units/fixed_format.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-namespace quillon::platform {
+namespace quillon::units {
 
 // A float times 10^6 is exact in a double (24 + 14 significant bits), so
 // rounding that product to an integer, ties to even, rounds exactly as
@@ -27,4 +27,4 @@ char* PutFixed(char* p, char* end, float value) {
   return p + 7;
 }
 
-}  // namespace quillon::platform
+}  // namespace quillon::units

@@ -1,8 +1,8 @@
-#include "platform/decimal_scale.h"
+#include "units/decimal_scale.h"
 
 #include <cmath>
 
-namespace quillon::platform {
+namespace quillon::units {
 namespace {
 
 // Both mantissas of a full scale stay within ±kFullScaleLimit so they fit 16 bits.
@@ -67,4 +67,4 @@ FullScale FullScaleFromMillivolts(float millivolts) {
 
 double DecimalValue(double mantissa, int code) { return mantissa * std::pow(10.0, code - 12); }
 
-}  // namespace quillon::platform
+}  // namespace quillon::units

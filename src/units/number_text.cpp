@@ -1,10 +1,10 @@
-#include "platform/number_text.h"
+#include "units/number_text.h"
 
 #include <array>
 #include <charconv>
 #include <limits>
 
-namespace quillon::platform {
+namespace quillon::units {
 namespace {
 
 bool IsBlank(char c) {
@@ -47,4 +47,4 @@ std::string Shortest(Float value) {
 std::string NumberText(float value) { return Shortest(value); }
 std::string NumberText(double value) { return Shortest(value); }
 
-}  // namespace quillon::platform
+}  // namespace quillon::units
