@@ -15,18 +15,10 @@
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
 #include "document/document_template.h"
-#include "document/lumetra_doc.h"
 #include "panel/control_ids.h"
-#include "scope/oscilloscope_export.h"
 #include "spectrum/spectrum_commands.h"
-#include "spectrum/spectrum_export.h"
 
 namespace quillon::app {
-namespace {
-
-constexpr char kTextFilter[] = "Text File (*.txt)|*.txt|";
-
-}  // namespace
 
 using panel::ToolbarId;
 
@@ -180,12 +172,9 @@ void CMainFrame::CreateParameterToolbars() {
 
 void CMainFrame::RunWindowCommand(int commandId) {
   switch (commandId) {
-    case cmd::kSpectrumExport: OnSpectrumExport(); break;
-    case cmd::kExit: close(); break;
     case cmd::kNotes: OnNotes(); break;
     case cmd::kDisplay: OnDisplay(); break;
     case cmd::kCalibration: OnCalibration(); break;
-    case cmd::kSignalGenerator: OnSignalGenerator(); break;
     case cmd::kSpectrumXScale:
       spectrum::OnSpectrumXScale(spectrumView_->Context(), axisDialogs_);
       break;
@@ -194,8 +183,6 @@ void CMainFrame::RunWindowCommand(int commandId) {
       break;
     case cmd::kHelpTopic: OnHelp(); break;
     case cmd::kAbout: OnAbout(); break;
-    case cmd::kRunStop: RunStop(); break;
-    case cmd::kRunStopOutput: playback_->ToggleOutput(); break;
     default: break;
   }
 }
@@ -224,24 +211,16 @@ void CMainFrame::UpdateAllViews() {
 }
 
 void CMainFrame::UpdateTitle() {
-  if (document_ == nullptr) return;
+  const std::optional<frame::FrameTitle> title = model_.Title();
+  if (!title) return;
   // "[*]" is where Qt shows the mark of unsaved changes.
-  setWindowTitle(QString::fromStdString(document_->Title()) + QStringLiteral("[*] - ") +
+  setWindowTitle(QString::fromStdString(title->documentName) + QStringLiteral("[*] - ") +
                  QString::fromUtf8(document::kProgramTitle));
-  // Marked exactly when closing would ask to save: a new document's
-  // changes are not asked about.
-  setWindowModified(document_->IsModified() && !instrument_.newDocumentFlag);
-}
-
-void CMainFrame::PostCloseDocument() {
-  services_.scheduler.Post([this] {
-    closingForced_ = true;
-    close();
-  });
+  setWindowModified(title->modified);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (!closingForced_ && document_ != nullptr && !model_.Files().SaveModified()) {
+  if (!model_.MayClose()) {
     event->ignore();
     return;
   }
@@ -266,23 +245,6 @@ void CMainFrame::OnHelp() {
 void CMainFrame::OnAbout() {
   CAboutDlg dialog(soundDeviceName_, this);
   dialog.exec();
-}
-
-void CMainFrame::RunStop() { capture_->RunStop(); }
-
-void CMainFrame::OnSpectrumExport() {
-  const auto chosen = services_.ui.SaveFileName(kTextFilter, "txt");
-  if (!chosen) return;
-  // The export writes the stored results; a change not yet painted is computed first.
-  spectrum::CLumetraSpectrumView& view = spectrumView_->View();
-  if (view.ComputeIfDue() == spectrum::ComputeResult::OutOfMemory) {
-    services_.ui.Standard(platform::StandardMessage::OutOfMemory);
-    return;
-  }
-  if (auto error =
-          spectrum::ExportSpectrum(scope::ExportFileName(*chosen), *document_, view.Analysis())) {
-    services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
-  }
 }
 
 }  // namespace quillon::app

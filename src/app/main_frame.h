@@ -3,16 +3,15 @@
 // oscilloscope pane above the spectrum analyzer pane, either of which may be
 // collapsed (never both). The frame owns the menu and the main buttons, the
 // six parameter toolbars, the panes, the sound engines and the dialogs. What
-// it decides lives in its FrameModel: the window forwards its commands there,
-// shows what the model decided (FrameWindow) and runs the commands that
-// open files and dialogs.
+// it decides lives in its FrameModel, which also answers the sound engines:
+// the window forwards its commands there, shows what the model decided
+// (FrameWindow) and opens the dialogs that only show settings.
 #include <QMainWindow>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "acquisition/capture_engine.h"
-#include "acquisition/capture_host.h"
 #include "app/help_launcher.h"
 #include "app/spectrum_axis_dialogs.h"
 #include "document/document_host.h"
@@ -20,7 +19,6 @@
 #include "frame/frame_model.h"
 #include "frame/frame_window.h"
 #include "generator/playback_engine.h"
-#include "generator/playback_host.h"
 #include "instrument/instrument.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/scheduler.h"
@@ -59,11 +57,7 @@ struct FrameServices {
   std::string programDirectory;     // with a trailing '/'
 };
 
-class CMainFrame : public QMainWindow,
-                   public document::DocumentHost,
-                   public acquisition::CaptureHost,
-                   public generator::PlaybackHost,
-                   public frame::FrameWindow {
+class CMainFrame : public QMainWindow, public document::DocumentHost, public frame::FrameWindow {
   Q_OBJECT
  public:
   // Creates the frame in its fixed order: splitter with both panes shown,
@@ -85,66 +79,67 @@ class CMainFrame : public QMainWindow,
   frame::FrameModel& Model() { return model_; }
   const frame::FrameModel& Model() const { return model_; }
 
-  // The document asks for its new panel: the model applies it.
+  // DocumentHost: the model applies the panel and closes the document.
   void ApplyPanelToFrame() override { model_.ApplyPanelToFrame(); }
-  // The document's name, with the mark of unsaved changes, and the program's.
+  void UpdateAllViews() override;
+  void PostCloseDocument() override { model_.PostCloseDocument(); }
+  // The title the model works out; Qt draws its mark of unsaved changes.
   void UpdateTitle();
 
-  void UpdateAllViews() override;
-  void PostCloseDocument() override;
-
-  // CaptureHost (main_frame_sound.cpp)
-  document::CLumetraDoc* ActiveDocument() override { return document_; }
-  bool ScopeShown() const override { return model_.ScopeShown(); }
-  bool SpectrumShown() const override { return model_.SpectrumShown(); }
-  int ScopeType() const override;
-  void ShowNewRecord() override;
-  void RecordsDropped(std::uint64_t total) override;
-  void CaptureStateChanged() override;
-
-  // PlaybackHost (main_frame_sound.cpp)
-  void StopCaptureIfRunning() override;
-  void EnterGeneratorDisplay(const generator::OutputFormat& format) override;
-  void LeaveGeneratorDisplay() override;
-  void ShowBufferInDocument(std::span<const std::uint8_t> frames,
-                            const generator::OutputFormat& format) override;
-  void IssueRunStopOutput() override;
-  void OutputStateChanged() override;
-  bool DialogOpen() const override;
-  void ApplyDialogPages() override;
-  void RefreshDialogControls() override;
-  void SetRunCaption(bool running) override;
-  void UpdateDialogEnabling() override;
-  void FocusDialog() override;
-  void PostDialogRunStopClick() override;
   // The "Signal Generator Setting" dialog, kept for the frame's whole life.
   GeneratorWindow& Generator() const { return *generatorWindow_; }
-
   acquisition::CaptureEngine& Capture() { return *capture_; }
   generator::PlaybackEngine& Playback() { return *playback_; }
   const std::string& SoundDeviceName() const { return soundDeviceName_; }
 
-  // FrameWindow (main_frame_window.cpp)
+  // FrameWindow: the sound engines, the generator's dialog and the sound
+  // status line (main_frame_sound.cpp)
+  document::CLumetraDoc* ActiveDocument() override { return document_; }
   bool CaptureRunning() const override;
   bool CaptureRestartPending() const override;
   void RequestCaptureRestart() override;
   void StartAutoRun() override;
+  void RunStopCapture() override;
+  std::uint64_t DroppedRecords() const override;
   bool OutputRunning() const override;
+  void RunStopOutput() override;
+  std::uint64_t OutputUnderflows() const override;
   bool GeneratorShowsSignal() const override;
+  bool GeneratorDialogOpen() const override;
+  void ExecGeneratorDialog() override;
+  void ApplyGeneratorPages() override;
+  void ShowGeneratorSettings() override;
+  void RefreshGeneratorDialog() override;
+  void FocusGeneratorDialog() override;
+  void PostGeneratorRunStopClick() override;
+  void ShowSoundStatus(const std::string& text) override;
+  void HideSoundStatus() override;
+
+  // FrameWindow: the views and the panes (main_frame_window.cpp)
+  void ViewsTakeNewRecord() override;
+  void ScopeShowsGenerator(bool shows) override;
+  void FitScopeToRecord() override;
+  void ResetSpectrumView() override;
   void StartScopeView(plot::ViewStart start) override;
   void StartSpectrumView(plot::ViewStart start) override;
   std::uint16_t ScopeXRangeCode() const override;
   void ScopeTakesRanges() override;
   void UpdateScopeControls() override;
   void ScopeTypeChanged() override;
+  int ScopeType() const override;
   void UpdateSpectrumControls() override;
   void SpectrumTypeChanged() override;
   void SpectrumTakesSettings() override;
   const spectrum::SpectrumViewSettings& SpectrumSettings() const override;
+  spectrum::ComputeResult ComputeSpectrumIfDue() override;
+  const spectrum::SpectrumAnalysis& SpectrumResults() const override;
   void ShowPanes(bool scopeShown, bool spectrumShown) override;
+
+  // FrameWindow: the window itself (main_frame.cpp)
+  void CloseWindow() override { close(); }
   void RunWindowCommand(int commandId) override;
 
-  panel::ParameterToolbars& Toolbars() override { return toolbars_; }
+  panel::ParameterToolbars& Toolbars() { return toolbars_; }
   ParameterToolbarsWidget& ToolbarWidgets() const { return *toolbarWidgets_; }
   QToolBar* CommandBar() const { return commandBar_; }
   QSplitter* Splitter() const { return splitter_; }
@@ -155,25 +150,17 @@ class CMainFrame : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // A line under the panes about a gap in the sound (main_frame_sound.cpp).
-  void ShowSoundStatus(const std::string& text);
-  void HideSoundStatus();
   void CreateSplitter();
   void CreateCommandBar();
   void CreateParameterToolbars();
   QAction* AddCommand(QWidget* menuOrBar, int commandId, const QString& text);
 
-  void OnSpectrumExport();
   // The Setting menu's dialogs (main_frame_settings.cpp).
   void OnNotes();
   void OnDisplay();
   void OnCalibration();
-  // After the Display dialog applied: colours, draw mode and options show.
-  void DisplayChanged();
-  void OnSignalGenerator();
   void OnHelp();
   void OnAbout();
-  void RunStop();
   void CreateSoundEngines();
 
   int ClientHeight() const;
@@ -194,8 +181,6 @@ class CMainFrame : public QMainWindow,
   QToolBar* commandBar_ = nullptr;
   std::map<int, QAction*> actions_;
 
-  bool closingForced_ = false;
-
   std::string soundDeviceName_;
   std::unique_ptr<acquisition::CaptureEngine> capture_;
   std::unique_ptr<generator::PlaybackEngine> playback_;
@@ -203,7 +188,8 @@ class CMainFrame : public QMainWindow,
   QtSpectrumAxisDialogs axisDialogs_{this};
   // The Display and Calibration dialogs' logic lives as long as the frame.
   settings::DisplayDialog displayDialog_{instrument_.display, instrument_.calibration, services_.ui,
-                                         services_.programDirectory, [this] { DisplayChanged(); }};
+                                         services_.programDirectory,
+                                         [this] { model_.DisplayChanged(); }};
   settings::CalibrationDialog calibrationDialog_{instrument_.calibration, instrument_.display,
                                                  services_.ui, services_.programDirectory};
 };

@@ -26,9 +26,4 @@ void CMainFrame::OnCalibration() {
   dialog.exec();
 }
 
-void CMainFrame::DisplayChanged() {
-  UpdateAllViews();
-  model_.UpdateControlEnabling();
-}
-
 }  // namespace quillon::app

@@ -1,7 +1,5 @@
-// The main frame as its model sees it (FrameWindow): the sound engines'
-// state, the two views, the splitter's rows and the window's own commands.
+// The main frame's views and panes as its model sees them (FrameWindow).
 #include <QSplitter>
-#include <QToolBar>
 #include <algorithm>
 
 #include "app/main_frame.h"
@@ -12,24 +10,19 @@
 
 namespace quillon::app {
 
-bool CMainFrame::CaptureRunning() const { return capture_->Running(); }
-bool CMainFrame::CaptureRestartPending() const { return capture_->RestartPending(); }
-void CMainFrame::RequestCaptureRestart() { capture_->RequestRestart(); }
-
-void CMainFrame::StartAutoRun() {
-  capture_->RunStop();
-  // Hiding and showing the bar again repaints its Run/Stop button at once.
-  commandBar_->hide();
-  commandBar_->show();
-}
-
-bool CMainFrame::OutputRunning() const { return playback_->Running(); }
-
-bool CMainFrame::GeneratorShowsSignal() const {
-  return playback_ != nullptr && playback_->DisplayActive();
-}
-
 // --- the views -------------------------------------------------------------------
+
+void CMainFrame::ViewsTakeNewRecord() {
+  scopeView_->View().State().layoutDirty = true;
+  spectrumView_->View().OnNewRecord();
+}
+
+void CMainFrame::ScopeShowsGenerator(bool shows) {
+  scopeView_->Context().generatorShowsSignal = shows;
+}
+
+void CMainFrame::FitScopeToRecord() { scope::FitScalesToRecord(scopeView_->Context()); }
+void CMainFrame::ResetSpectrumView() { spectrum::ResetSpectrumView(spectrumView_->Context()); }
 
 void CMainFrame::StartScopeView(plot::ViewStart start) { scopeView_->OnInitialUpdate(start); }
 
@@ -39,6 +32,7 @@ std::uint16_t CMainFrame::ScopeXRangeCode() const { return scopeView_->View().St
 void CMainFrame::ScopeTakesRanges() { scope::ApplyScopeScales(scopeView_->Context()); }
 void CMainFrame::UpdateScopeControls() { scope::UpdateScopeControls(scopeView_->Context()); }
 void CMainFrame::ScopeTypeChanged() { scope::OnScopeTypeChanged(scopeView_->Context()); }
+int CMainFrame::ScopeType() const { return scopeView_->ScopeType(); }
 
 void CMainFrame::UpdateSpectrumControls() {
   spectrum::ApplySpectrumEnableRules(spectrumView_->Context());
@@ -53,6 +47,14 @@ void CMainFrame::SpectrumTakesSettings() {
 
 const spectrum::SpectrumViewSettings& CMainFrame::SpectrumSettings() const {
   return spectrumView_->View().Settings();
+}
+
+spectrum::ComputeResult CMainFrame::ComputeSpectrumIfDue() {
+  return spectrumView_->View().ComputeIfDue();
+}
+
+const spectrum::SpectrumAnalysis& CMainFrame::SpectrumResults() const {
+  return spectrumView_->View().Analysis();
 }
 
 // --- the panes ---------------------------------------------------------------------

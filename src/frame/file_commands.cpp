@@ -11,6 +11,7 @@
 #include "panel/panel_file.h"
 #include "scope/oscilloscope_export.h"
 #include "settings/configuration_file.h"
+#include "spectrum/spectrum_export.h"
 #include "spectrum/spectrum_view_settings.h"
 
 namespace quillon::frame {
@@ -125,6 +126,20 @@ void FileCommands::OnScopeExport() {
   if (!chosen) return;
   if (auto error =
           scope::ExportOscilloscope(scope::ExportFileName(*chosen), *window_.ActiveDocument())) {
+    services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
+  }
+}
+
+void FileCommands::OnSpectrumExport() {
+  const auto chosen = services_.ui.SaveFileName(kTextFilter, "txt");
+  if (!chosen) return;
+  // The export writes the stored results; a change not yet painted is computed first.
+  if (window_.ComputeSpectrumIfDue() == spectrum::ComputeResult::OutOfMemory) {
+    services_.ui.Standard(platform::StandardMessage::OutOfMemory);
+    return;
+  }
+  if (auto error = spectrum::ExportSpectrum(scope::ExportFileName(*chosen),
+                                            *window_.ActiveDocument(), window_.SpectrumResults())) {
     services_.ui.Message(*error, platform::Buttons::Ok, platform::Icon::Error);
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The frame's file commands: the document's WAV files (New, Open, Save,
-// Save As), the oscilloscope export, the panel setting files, and the files
+// Save As), the oscilloscope and spectrum analyzer exports, the panel setting files, and the files
 // the frame loads when it is created. What the user is asked and told goes
 // through the Ui seam with the program's texts; the views are reached
 // through the window.
@@ -43,6 +43,9 @@ class FileCommands {
   bool OnFileSave();
   bool OnFileSaveAs();
   void OnScopeExport();
+  // Writes the spectrum analyzer's results, computing a change not yet
+  // painted first.
+  void OnSpectrumExport();
 
   // Writes the panel, as the frame shows it, to path; false after a message.
   bool SavePanel(const std::string& path);

@@ -15,6 +15,7 @@ FrameModel::FrameModel(panel::ParameterToolbars& toolbars, instrument::Instrumen
       instrument_(instrument),
       window_(window),
       handlers_(toolbars, instrument, window),
+      scheduler_(services.scheduler),
       pairs_(toolbars),
       files_(instrument, toolbars, *this, window, std::move(services)) {}
 
@@ -32,9 +33,14 @@ void FrameModel::OnCommand(int commandId) {
     case cmd::kFileSave: files_.OnFileSave(); break;
     case cmd::kFileSaveAs: files_.OnFileSaveAs(); break;
     case cmd::kScopeExport: files_.OnScopeExport(); break;
+    case cmd::kSpectrumExport: files_.OnSpectrumExport(); break;
     case cmd::kSavePanelAsDefault: files_.OnSavePanelAsDefault(); break;
     case cmd::kSavePanel: files_.OnSavePanelSetting(); break;
     case cmd::kLoadPanel: files_.OnLoadPanelSetting(); break;
+    case cmd::kExit: window_.CloseWindow(); break;
+    case cmd::kSignalGenerator: RunGeneratorDialog(); break;
+    case cmd::kRunStop: window_.RunStopCapture(); break;
+    case cmd::kRunStopOutput: window_.RunStopOutput(); break;
     case cmd::kScopePane: ToggleScopePane(); break;
     case cmd::kSpectrumPane: ToggleSpectrumPane(); break;
     case cmd::kTriggerPair: pairs_.Toggle(ToolbarPair::TriggerSampling); break;
@@ -106,6 +112,14 @@ void FrameModel::ShowFirstSpectrumToolbar() {
   window_.UpdateCommandUi();
 }
 
+void FrameModel::RunGeneratorDialog() {
+  // A panel saved meanwhile records that the dialog is open.
+  generatorShown_ = true;
+  window_.ExecGeneratorDialog();
+  generatorShown_ = false;
+  window_.UpdateCommandUi();
+}
+
 // --- panel and start-up --------------------------------------------------------
 
 void FrameModel::InitialUpdateViews() {
@@ -139,6 +153,31 @@ void FrameModel::ApplyInstrumentVisibility() {
 
 void FrameModel::UpdateControlEnabling() {
   frame::UpdateControlEnabling(toolbars_, instrument_.display, window_.GeneratorShowsSignal());
+}
+
+// --- the window and its document ------------------------------------------------
+
+std::optional<FrameTitle> FrameModel::Title() const {
+  const document::CLumetraDoc* doc = window_.ActiveDocument();
+  if (doc == nullptr) return std::nullopt;
+  // A new document's changes are not asked about, so they carry no mark.
+  return FrameTitle{doc->Title(), doc->IsModified() && !instrument_.newDocumentFlag};
+}
+
+void FrameModel::PostCloseDocument() {
+  scheduler_.Post([this] {
+    closingForced_ = true;
+    window_.CloseWindow();
+  });
+}
+
+bool FrameModel::MayClose() {
+  return closingForced_ || window_.ActiveDocument() == nullptr || files_.SaveModified();
+}
+
+void FrameModel::DisplayChanged() {
+  window_.UpdateAllViews();
+  UpdateControlEnabling();
 }
 
 // --- the parameter toolbars ----------------------------------------------------

@@ -1,14 +1,21 @@
 #pragma once
 // FrameModel: what the main window decides, without the toolkit. It keeps
 // which panes and toolbars show and where start-up stands, routes the
-// commands it owns (panes, toolbar pairs, files) and hands the others to the
-// window,
-// works out each command's enabling and check mark, applies a panel to the
-// frame, and takes the parameter toolbars' changes. The window binds its
-// widgets to it and implements FrameWindow.
+// commands it owns (panes, toolbar pairs, files, the sound engines, the
+// generator's dialog) and hands the others to the window, works out each
+// command's enabling and check mark, the title and whether the window may
+// close, applies a panel to the frame, takes the parameter toolbars'
+// changes, and answers the sound engines (FrameCaptureHost,
+// FramePlaybackHost). The window binds its widgets to it and implements
+// FrameWindow.
+#include <optional>
+#include <string>
+
 #include "document/new_document_kind.h"
 #include "frame/command_rules.h"
 #include "frame/file_commands.h"
+#include "frame/frame_capture_host.h"
+#include "frame/frame_playback_host.h"
 #include "frame/frame_window.h"
 #include "frame/parameter_handlers.h"
 #include "frame/startup_phase.h"
@@ -17,6 +24,13 @@
 #include "panel/parameter_toolbars.h"
 
 namespace quillon::frame {
+
+// The window's title: the document's name, and whether it carries the mark
+// of unsaved changes.
+struct FrameTitle {
+  std::string documentName;
+  bool modified = false;
+};
 
 class FrameModel : public panel::ControlHandler {
  public:
@@ -49,7 +63,8 @@ class FrameModel : public panel::ControlHandler {
   void ShowFirstSpectrumToolbar();
   // While the generator's dialog is open (a panel saved then records it).
   bool GeneratorShown() const { return generatorShown_; }
-  void SetGeneratorShown(bool shown) { generatorShown_ = shown; }
+  // Signal Generator: the dialog runs until the user closes it.
+  void RunGeneratorDialog();
 
   // --- panel and start-up
   StartupPhase Phase() const { return phase_; }
@@ -66,6 +81,21 @@ class FrameModel : public panel::ControlHandler {
   void ApplyInstrumentVisibility();
   void UpdateControlEnabling();
 
+  // --- the window and its document
+  // Marked exactly when closing would ask to save; nothing without a document.
+  std::optional<FrameTitle> Title() const;
+  // The document cannot go on: the window closes from the event loop,
+  // without asking to save.
+  void PostCloseDocument();
+  // Whether the window may close now: false when the user cancelled saving.
+  bool MayClose();
+  // The Display dialog applied: colours, draw mode and options show.
+  void DisplayChanged();
+
+  // --- what the sound engines report, and ask of the frame
+  acquisition::CaptureHost& HostForCapture() { return captureHost_; }
+  generator::PlaybackHost& HostForPlayback() { return playbackHost_; }
+
   // --- the parameter toolbars (ControlHandler)
   void OnSelectionChange(int controlId) override;
   void OnTextChange(int controlId) override;
@@ -76,13 +106,17 @@ class FrameModel : public panel::ControlHandler {
   instrument::Instrument& instrument_;
   FrameWindow& window_;
   ParameterHandlers handlers_;
+  platform::Scheduler& scheduler_;
   ToolbarPairs pairs_;
   FileCommands files_;
+  FrameCaptureHost captureHost_{*this, toolbars_, window_};
+  FramePlaybackHost playbackHost_{*this, instrument_, toolbars_, window_};
   StartupPhase phase_ = StartupPhase::ViewsFromPanel;
   bool scopeShown_ = true;
   bool spectrumShown_ = true;
   bool generatorShown_ = false;
   bool autoRunPending_ = false;
+  bool closingForced_ = false;
 };
 
 }  // namespace quillon::frame

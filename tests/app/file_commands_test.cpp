@@ -163,7 +163,7 @@ TEST_F(FileCommands, APanelSavedAsDefaultComesBackAtTheNextStart) {
   fs::copy_file(Path("default.psf"), next.folder.path + "default.psf");
   next.StartAndShow();
   EXPECT_EQ(next.Frame().Toolbars().SelectedText(panel::ids::kTriggerMode), "Single");
-  EXPECT_FALSE(next.Frame().SpectrumShown());
+  EXPECT_FALSE(next.Frame().Model().SpectrumShown());
 }
 
 TEST_F(FileCommands, LoadingAPanelAppliesItThroughANewDocument) {

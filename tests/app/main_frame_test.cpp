@@ -40,16 +40,16 @@ TEST_F(MainFrameTest, BothPanesShareTheHeightAtStart) {
 
 TEST_F(MainFrameTest, TheLastOpenInstrumentCannotBeClosed) {
   frame().OnCommand(cmd::kScopePane);  // close the oscilloscope
-  EXPECT_FALSE(frame().ScopeShown());
+  EXPECT_FALSE(frame().Model().ScopeShown());
   EXPECT_EQ(Rows()[0], 0);
   EXPECT_FALSE(Checked(cmd::kScopePane));
 
   frame().OnCommand(cmd::kSpectrumPane);  // the only one left: nothing changes
-  EXPECT_TRUE(frame().SpectrumShown());
+  EXPECT_TRUE(frame().Model().SpectrumShown());
   EXPECT_GT(Rows()[1], 0);
 
   frame().OnCommand(cmd::kScopePane);  // opens above at half height
-  EXPECT_TRUE(frame().ScopeShown());
+  EXPECT_TRUE(frame().Model().ScopeShown());
   EXPECT_NEAR(Rows()[0], Rows()[1], 2);
   EXPECT_TRUE(Checked(cmd::kScopePane));
   EXPECT_TRUE(Checked(cmd::kSpectrumPane));

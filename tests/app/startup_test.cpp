@@ -74,8 +74,8 @@ TEST(Startup, BuiltInDefaultsApplyWithoutAPanelFile) {
   EXPECT_EQ(doc.channelMask, panel::ChannelMask::A);
   EXPECT_EQ(doc.channelA.bits, 16);
   EXPECT_EQ(rig.Frame().Toolbars().Control(panel::ids::kRecordLength).text, "441");
-  EXPECT_TRUE(rig.Frame().ScopeShown());
-  EXPECT_TRUE(rig.Frame().SpectrumShown());
+  EXPECT_TRUE(rig.Frame().Model().ScopeShown());
+  EXPECT_TRUE(rig.Frame().Model().SpectrumShown());
 }
 
 TEST(Startup, APanelThatHidesTheSpectrumCollapsesItsPaneAtTheSplash) {
@@ -83,8 +83,8 @@ TEST(Startup, APanelThatHidesTheSpectrumCollapsesItsPaneAtTheSplash) {
   ASSERT_TRUE(rig.app->InitInstance());
   rig.instrument.panel.spectrumShown = 0;  // as a loaded default panel would say
   rig.scheduler.RunFor(kSplashMilliseconds);
-  EXPECT_TRUE(rig.Frame().ScopeShown());
-  EXPECT_FALSE(rig.Frame().SpectrumShown());
+  EXPECT_TRUE(rig.Frame().Model().ScopeShown());
+  EXPECT_FALSE(rig.Frame().Model().SpectrumShown());
   EXPECT_EQ(rig.Frame().Splitter()->sizes().at(1), 0);
 }
 

@@ -132,8 +132,9 @@ TEST_F(FrameModelTest, OtherCommandsGoToTheWindowOnlyWhenEnabled) {
   model.OnCommand(cmd::kNotes);
   window.running = true;
   model.OnCommand(cmd::kDisplay);  // disabled while acquisition runs
-  model.OnCommand(cmd::kRunStop);
-  EXPECT_EQ(window.windowCommands, (std::vector{cmd::kNotes, cmd::kRunStop}));
+  model.OnCommand(cmd::kRunStop);  // the capture engine's own button
+  EXPECT_EQ(window.windowCommands, std::vector{cmd::kNotes});
+  EXPECT_EQ(window.captureRunStops, 1);
   EXPECT_EQ(window.commandUiUpdates, 3);
 }
 
