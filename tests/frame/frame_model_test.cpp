@@ -2,45 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "document/document_host.h"
 #include "document/lumetra_doc.h"
 #include "frame/command_ids.h"
-#include "frame/fake_frame_window.h"
+#include "frame/frame_model_fixture.h"
 #include "panel/control_ids.h"
-#include "platform/sim/scripted_ui.h"
-#include "platform/sim/sim_scheduler.h"
-#include "support/temp_dir.h"
 
 namespace quillon::frame {
 namespace {
 
 using plot::ViewStart;
 using Panes = FakeFrameWindow::Panes;
-
-class FrameModelTest : public quillon::testing::TempDirTest {
- protected:
-  FrameModelTest() {
-    toolbars.Create(instrument.panel, instrument.display, instrument.trigger, instrument.sampling);
-    toolbars.SetHandler(&model);
-  }
-  bool Visible(panel::ToolbarId id) const { return toolbars.Toolbar(id).visible; }
-
-  instrument::Instrument instrument;
-  panel::ParameterToolbars toolbars;
-  FakeFrameWindow window;
-  platform::sim::ScriptedUi ui;
-  platform::sim::SimScheduler scheduler;
-  FrameModel model{toolbars, instrument, window, {ui, scheduler, PathOf("")}};
-};
-
-// The document's requests reach the model, as the window passes them on.
-struct ModelDocumentHost : document::DocumentHost {
-  explicit ModelDocumentHost(FrameModel& model) : model(model) {}
-  void ApplyPanelToFrame() override { model.ApplyPanelToFrame(); }
-  void UpdateAllViews() override {}
-  void PostCloseDocument() override {}
-  FrameModel& model;
-};
 
 TEST_F(FrameModelTest, StartUpShowsThePanelInBothViewsThenFitsLaterOnes) {
   model.InitialUpdateViews();  // the start-up document
@@ -199,6 +170,45 @@ TEST_F(FrameModelTest, AParameterChangeRefreshesTheCommands) {
   toolbars.UserSelect(panel::ids::kScopeType, 1);
   EXPECT_EQ(window.scopeTypeChanges, 1);
   EXPECT_EQ(window.commandUiUpdates, 1);
+}
+
+TEST_F(FrameModelTest, TheTitleMarksOnlyChangesThatClosingWouldAskAbout) {
+  EXPECT_FALSE(model.Title());
+  ModelDocumentHost host(model);
+  document::CLumetraDoc doc(instrument, host);
+  window.document = &doc;
+  doc.SetPathName(PathOf("take.wav"));
+  struct Case {
+    bool newDocument, modified, marked;
+  };
+  for (const Case c :
+       {Case{true, true, false}, Case{false, true, true}, Case{false, false, false}}) {
+    instrument.newDocumentFlag = c.newDocument;
+    doc.SetModifiedFlag(c.modified);
+    const std::optional<FrameTitle> title = model.Title();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->documentName, "take.wav");
+    EXPECT_EQ(title->modified, c.marked) << c.newDocument << c.modified;
+  }
+}
+
+TEST_F(FrameModelTest, ClosingAsksToSaveUnlessTheDocumentCouldNotGoOn) {
+  ModelDocumentHost host(model);
+  document::CLumetraDoc doc(instrument, host);
+  window.document = &doc;
+  instrument.newDocumentFlag = false;
+  doc.SetModifiedFlag(true);
+  model.OnCommand(cmd::kExit);
+  EXPECT_EQ(window.closes, 1);
+  EXPECT_FALSE(model.MayClose());  // the user cancels the question
+  EXPECT_EQ(ui.messages.size(), 1u);
+
+  host.PostCloseDocument();  // out of memory for the record
+  EXPECT_EQ(window.closes, 1);
+  scheduler.RunPending();
+  EXPECT_EQ(window.closes, 2);
+  EXPECT_TRUE(model.MayClose());
+  EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 }  // namespace
