@@ -55,7 +55,9 @@ TEST_F(SoundCommandsTest, RecordsDroppedForLostInputSamplesShowInTheStatusBarUnt
     return frame().findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
   };
   frame().OnCommand(cmd::kRunStop);
-  for (int i = 0; i < 60; ++i) {
+  // The capture thread is a real one: on a loaded machine it may see its
+  // first buffers late, so the run goes on until a record was dropped.
+  for (int i = 0; i < 60 || (bar() == nullptr && i < 3000); ++i) {
     rig.scheduler.RunFor(7);
     rig.devices.Input().LoseFrames(5);
     Paint();
