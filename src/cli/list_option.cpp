@@ -45,6 +45,11 @@ std::string Choices(const std::vector<std::string>& labels) {
   return text;
 }
 
+std::string ListOptionHelp(const std::string& option, const std::vector<std::string>& labels,
+                           const std::string& byDefault) {
+  return "  " + option + " " + Choices(labels) + "  default " + byDefault + "\n";
+}
+
 int ShortListIndex(const panel::ValueTable& table, const std::string& option,
                    const std::string& text) {
   panel::ValueTable shortForms = table;

@@ -8,6 +8,12 @@
 
 namespace quillon::cli {
 
+// A list-valued option and the toolbar list it sets.
+struct ListOption {
+  const char* option;
+  int control;
+};
+
 // Throws a usage CliError naming the option and the labels it takes.
 int ListIndex(const panel::ValueTable& table, const std::string& option, const std::string& label);
 // The same over the labels a list shows now (the spectrum lists change with
@@ -17,6 +23,10 @@ int ListIndex(const std::vector<std::string>& labels, const std::string& option,
 
 // The labels joined by "|", as the help lists a choice.
 std::string Choices(const std::vector<std::string>& labels);
+
+// The help's line for a list option: "  OPTION LABELS  default DEFAULT".
+std::string ListOptionHelp(const std::string& option, const std::vector<std::string>& labels,
+                           const std::string& byDefault);
 
 // The same for lists whose labels carry a unit or a joiner ("44100 Hz",
 // "44100H", "16 Bit", "16B", "A&B"): the command line gives the short form

@@ -10,20 +10,19 @@ namespace {
 namespace ids = panel::ids;
 using panel::TableId;
 
-struct ListOption {
-  const char* option;
-  int control;
+// The scope's lists each show one table, whatever the type.
+struct ScopeListOption : ListOption {
   TableId table;
   const char* byDefault;
 };
 
-constexpr ListOption kLists[] = {
-    {"--x-range", ids::kScopeXRange, TableId::ScopeXRange, "the shortest that holds the record"},
-    {"--x-mult", ids::kScopeXMultiplier, TableId::ScopeXMultiplier, "x1"},
-    {"--a-range", ids::kScopeARange, TableId::ScopeARange, "fitted to channel A's full scale"},
-    {"--a-mult", ids::kScopeAMultiplier, TableId::ScopeAMultiplier, "Off"},
-    {"--b-range", ids::kScopeBRange, TableId::ScopeBRange, "fitted to channel B's full scale"},
-    {"--b-mult", ids::kScopeBMultiplier, TableId::ScopeBMultiplier, "Off"},
+constexpr ScopeListOption kLists[] = {
+    {{"--x-range", ids::kScopeXRange}, TableId::ScopeXRange, "the shortest that holds the record"},
+    {{"--x-mult", ids::kScopeXMultiplier}, TableId::ScopeXMultiplier, "x1"},
+    {{"--a-range", ids::kScopeARange}, TableId::ScopeARange, "fitted to channel A's full scale"},
+    {{"--a-mult", ids::kScopeAMultiplier}, TableId::ScopeAMultiplier, "Off"},
+    {{"--b-range", ids::kScopeBRange}, TableId::ScopeBRange, "fitted to channel B's full scale"},
+    {{"--b-mult", ids::kScopeBMultiplier}, TableId::ScopeBMultiplier, "Off"},
 };
 
 constexpr const char* kTypeWords[] = {"waveform", "sum", "difference", "lissajous"};
@@ -51,9 +50,8 @@ std::string ScopeOptionsHelp(const panel::ValueTables& tables) {
   std::string text =
       "Oscilloscope options (--scope), as the window shows a file just opened unless given:\n"
       "  --type waveform|sum|difference|lissajous  default waveform\n";
-  for (const ListOption& l : kLists) {
-    text += "  " + std::string(l.option) + " " + Choices(tables[l.table].labels) + "  default " +
-            l.byDefault + "\n";
+  for (const ScopeListOption& l : kLists) {
+    text += ListOptionHelp(l.option, tables[l.table].labels, l.byDefault);
   }
   return text;
 }
@@ -64,7 +62,7 @@ void ApplyScopeOptions(const Arguments& args, scope::ScopeContext& context) {
     context.toolbars.Select(ids::kScopeType, TypeIndex(t[TableId::ScopeTypeTable], *v));
     scope::OnScopeTypeChanged(context);
   }
-  for (const ListOption& l : kLists) {
+  for (const ScopeListOption& l : kLists) {
     if (auto v = args.Value(l.option))
       context.toolbars.Select(l.control, ListIndex(t[l.table], l.option, *v));
   }

@@ -14,11 +14,6 @@ namespace {
 namespace ids = panel::ids;
 using panel::TableId;
 
-struct ListOption {
-  const char* option;
-  int control;
-};
-
 // In the order a user would set them in the window: the transform, then the
 // axes the type's lists show.
 constexpr ListOption kLists[] = {
@@ -83,38 +78,27 @@ const std::vector<std::string>& SpectrumOptionNames() {
 
 std::string SpectrumOptionsHelp(const panel::ValueTables& t) {
   return "Spectrum analyzer options (--spectrum), as the window shows a file just opened unless "
-         "given:\n"
-         "  --spectrum-type " +
-         Labels(t, TableId::SpectrumTypeTable) +
-         "  default AMS; CCR needs both channels\n"
-         "  --fft " +
-         Labels(t, TableId::FftPoints) +
-         "  default 512\n"
-         "  --window " +
-         Labels(t, TableId::WindowFunction) +
-         "  default REC; AMS only\n"
-         "  --sx-range AMS, PHS: " +
-         Labels(t, TableId::SpectrumFrequencyRange) +
+         "given:\n" +
+         ListOptionHelp("--spectrum-type", t[TableId::SpectrumTypeTable].labels,
+                        "AMS; CCR needs both channels") +
+         ListOptionHelp("--fft", t[TableId::FftPoints].labels, "512") +
+         ListOptionHelp("--window", t[TableId::WindowFunction].labels, "REC; AMS only") +
+         "  --sx-range AMS, PHS: " + Labels(t, TableId::SpectrumFrequencyRange) +
          "\n"
          "             ACR, CCR: " +
          Labels(t, TableId::CorrelationXRange) +
          "\n"
-         "             default the smallest range that holds the result\n"
-         "  --sx-mult " +
-         Labels(t, TableId::SpectrumXMultiplier) +
-         "  default x1\n"
-         "  --sa-range, --sb-range  AMS: " +
-         Labels(t, TableId::SpectrumAVolts) +
+         "             default the smallest range that holds the result\n" +
+         ListOptionHelp("--sx-mult", t[TableId::SpectrumXMultiplier].labels, "x1") +
+         "  --sa-range, --sb-range  AMS: " + Labels(t, TableId::SpectrumAVolts) +
          " (normalised: " + Labels(t, TableId::SpectrumANormalized) +
          ")\n"
          "             PHS: " +
          Labels(t, TableId::PhaseARange) + "  ACR, CCR: " + Labels(t, TableId::CorrelationARange) +
          "\n"
          "             default fitted to the channel (Off for a channel the record lacks; B under "
-         "CCR)\n"
-         "  --sa-mult, --sb-mult " +
-         Labels(t, TableId::SpectrumAMultiplier) +
-         "  default Off\n"
+         "CCR)\n" +
+         ListOptionHelp("--sa-mult, --sb-mult", t[TableId::SpectrumAMultiplier].labels, "Off") +
          "  --log [on|off]         AMS: logarithmic frequency axis, default off\n"
          "  --db [on|off]          AMS: levels in dB, default off\n"
          "  --normalized [on|off]  AMS: relative to each channel's peak, default on\n";
