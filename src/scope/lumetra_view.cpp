@@ -29,10 +29,7 @@ CLumetraView::CLumetraView(panel::ParameterToolbars& toolbars, instrument::Instr
 
 void CLumetraView::OnDraw(platform::Canvas& canvas) {
   const settings::DisplaySettings& display = context_.instrument.display;
-  const platform::Size cell =
-      plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor);
-  state_.charWidth = cell.width;
-  state_.charHeight = cell.height;
+  plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor, state_);
   if (state_.layoutDirty) ComputeLayout(context_);
   const ScopeMapping mapping(state_);
 

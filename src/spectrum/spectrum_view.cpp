@@ -41,10 +41,7 @@ ComputeResult CLumetraSpectrumView::ComputeIfDue() {
 
 void CLumetraSpectrumView::OnDraw(platform::Canvas& canvas) {
   const settings::DisplaySettings& display = context_.instrument.display;
-  const platform::Size cell =
-      plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor);
-  state_.charWidth = cell.width;
-  state_.charHeight = cell.height;
+  plot::StartPaint(canvas, context_.host.ClientSize(), display.backgroundColor, state_);
   if (state_.layoutDirty) ComputeSpectrumLayout(context_);
 
   const SpectrumViewSettings& v = state_.settings;
