@@ -39,4 +39,10 @@ class ViewHost {
   virtual void PostTask(std::function<void()> task) = 0;
 };
 
+// Sets a bar's range, then its position within it.
+inline void SetScrollBar(ViewHost& host, ScrollBarId bar, int min, int max, int pos) {
+  host.SetScrollRange(bar, min, max);
+  host.SetScrollPos(bar, pos);
+}
+
 }  // namespace quillon::platform

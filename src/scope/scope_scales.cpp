@@ -299,12 +299,9 @@ void ScopeInitialUpdate(ScopeContext& c, plot::ViewStart start) {
   s.hMax = 10, s.aMax = 100, s.bMax = 100;
   // The bars start where the state does; rescaling only touches those whose
   // multiplier differs from the defaults.
-  c.host.SetScrollRange(ScrollBarId::Horizontal, s.hMin, s.hMax);
-  c.host.SetScrollPos(ScrollBarId::Horizontal, s.hPos);
-  c.host.SetScrollRange(ScrollBarId::VerticalA, s.aMin, s.aMax);
-  c.host.SetScrollPos(ScrollBarId::VerticalA, s.aPos);
-  c.host.SetScrollRange(ScrollBarId::VerticalB, s.bMin, s.bMax);
-  c.host.SetScrollPos(ScrollBarId::VerticalB, s.bPos);
+  platform::SetScrollBar(c.host, ScrollBarId::Horizontal, s.hMin, s.hMax, s.hPos);
+  platform::SetScrollBar(c.host, ScrollBarId::VerticalA, s.aMin, s.aMax, s.aPos);
+  platform::SetScrollBar(c.host, ScrollBarId::VerticalB, s.bMin, s.bMax, s.bPos);
 
   if (start == plot::ViewStart::FromPanel) {
     s.scopeType = c.instrument.panel.tables[panel::TableId::ScopeTypeTable].CurrentValue();

@@ -64,8 +64,7 @@ void RescaleHorizontal(SpectrumContext& c) {
   }
   scroll.xMax = max;
   scroll.xPos = pos;
-  c.host.SetScrollRange(ScrollBarId::Horizontal, 0, max);
-  c.host.SetScrollPos(ScrollBarId::Horizontal, pos);
+  platform::SetScrollBar(c.host, ScrollBarId::Horizontal, 0, max, pos);
 }
 
 // Keeps the value at the centre of a channel's view there when its
@@ -82,8 +81,7 @@ void RescaleVertical(SpectrumContext& c, ScrollBarId bar, int mult, int& pos, in
   }
   max = newMax;
   pos = std::clamp(newPos, 0, newMax);
-  c.host.SetScrollRange(bar, 0, max);
-  c.host.SetScrollPos(bar, pos);
+  platform::SetScrollBar(c.host, bar, 0, max, pos);
 }
 
 void Reallocate(SpectrumContext& c) {
@@ -253,12 +251,9 @@ void SpectrumInitialUpdate(SpectrumContext& c, plot::ViewStart start) {
   Reallocate(c);
 
   s.scroll = SpectrumScroll{};
-  c.host.SetScrollRange(ScrollBarId::Horizontal, 0, s.scroll.xMax);
-  c.host.SetScrollPos(ScrollBarId::Horizontal, s.scroll.xPos);
-  c.host.SetScrollRange(ScrollBarId::VerticalA, 0, s.scroll.aMax);
-  c.host.SetScrollPos(ScrollBarId::VerticalA, s.scroll.aPos);
-  c.host.SetScrollRange(ScrollBarId::VerticalB, 0, s.scroll.bMax);
-  c.host.SetScrollPos(ScrollBarId::VerticalB, s.scroll.bPos);
+  platform::SetScrollBar(c.host, ScrollBarId::Horizontal, 0, s.scroll.xMax, s.scroll.xPos);
+  platform::SetScrollBar(c.host, ScrollBarId::VerticalA, 0, s.scroll.aMax, s.scroll.aPos);
+  platform::SetScrollBar(c.host, ScrollBarId::VerticalB, 0, s.scroll.bMax, s.scroll.bPos);
 
   SpectrumViewSettings& v = s.settings;
   if (start == plot::ViewStart::FromPanel) {
