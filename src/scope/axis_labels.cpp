@@ -1,6 +1,7 @@
 #include "scope/axis_labels.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "plot/axis_label_text.h"
@@ -36,16 +37,23 @@ int BelowPlotUnitY(const ScopeViewState& s) {
   return static_cast<int>(1.15f * s.charHeight + s.plotRect.bottom - 7);
 }
 
-void DrawTimeAxis(platform::Canvas& canvas, ScopeViewState& s) {
+// The labels under the plot at kLabelTenths of its width, for the axis of
+// this range code and multiplier, stored as the horizontal axis drawn.
+// valueAt(k, axis) gives the label's value in hundredths, or nothing where
+// no label stands. Returns the axis for the unit.
+template <typename ValueAt>
+plot::AxisSpan DrawHorizontalLabels(platform::Canvas& canvas, ScopeViewState& s, std::uint16_t code,
+                                    int mult, ValueAt valueAt) {
   const platform::Rect& p = s.plotRect;
-  const plot::AxisSpan axis = plot::LabelSpan(s.xCode, s.xMult);
+  const plot::AxisSpan axis = plot::LabelSpan(code, mult);
   s.xLabelSpan = axis.span;
   s.xLabelPrefix = axis.prefix;
 
   const int y = BelowPlotLabelY(s);
   for (int k : kLabelTenths) {
-    const std::string text =
-        plot::FormatAxisLabel(Hundredths(s.hPos + 10 * k, axis.span), axis.decimals);
+    const std::optional<int> value = valueAt(k, axis);
+    if (!value) continue;
+    const std::string text = plot::FormatAxisLabel(*value, axis.decimals);
     const int w = Width(canvas, text);
     const int at = p.left + (p.right - p.left) * k / 10;
     // The end labels stay inside the plot's width, clear of the value
@@ -53,28 +61,29 @@ void DrawTimeAxis(platform::Canvas& canvas, ScopeViewState& s) {
     const int x = k == 0 ? p.left : k == 10 ? p.right - w : at - w / 2;
     canvas.DrawText({x, y}, text);
   }
+  return axis;
+}
+
+void DrawTimeAxis(platform::Canvas& canvas, ScopeViewState& s) {
+  const plot::AxisSpan axis = DrawHorizontalLabels(
+      canvas, s, s.xCode, s.xMult, [&s](int k, const plot::AxisSpan& a) -> std::optional<int> {
+        return Hundredths(s.hPos + 10 * k, a.span);
+      });
+  const platform::Rect& p = s.plotRect;
   const std::string unit = Unit("", axis.prefix, "s");
   const int w = Width(canvas, unit);
   canvas.DrawText({s.bCode == 0 ? p.right - w : p.right - w / 2, BelowPlotUnitY(s)}, unit);
 }
 
 void DrawLissajousHorizontalAxis(platform::Canvas& canvas, ScopeViewState& s) {
-  const platform::Rect& p = s.plotRect;
-  const plot::AxisSpan axis = plot::LabelSpan(s.aCode, s.aMult);
-  s.xLabelSpan = axis.span;
-  s.xLabelPrefix = axis.prefix;
-
-  const int y = BelowPlotLabelY(s);
-  for (int k : kLabelTenths) {
-    const int value = Hundredths((k - 5) * 10 - s.aMax / 2 + s.aPos, axis.span);
-    if (!plot::WithinFullScale(value, axis, s.aCode)) continue;
-    const std::string text = plot::FormatAxisLabel(value, axis.decimals);
-    const int w = Width(canvas, text);
-    const int at = p.left + (p.right - p.left) * k / 10;
-    canvas.DrawText({k == 0 ? p.left : k == 10 ? p.right - w : at - w / 2, y}, text);
-  }
+  const plot::AxisSpan axis = DrawHorizontalLabels(
+      canvas, s, s.aCode, s.aMult, [&s](int k, const plot::AxisSpan& a) -> std::optional<int> {
+        const int value = Hundredths((k - 5) * 10 - s.aMax / 2 + s.aPos, a.span);
+        if (!plot::WithinFullScale(value, a, s.aCode)) return std::nullopt;
+        return value;
+      });
   const std::string unit = Unit("A(", axis.prefix, "V)");
-  canvas.DrawText({p.right - Width(canvas, unit), BelowPlotUnitY(s)}, unit);
+  canvas.DrawText({s.plotRect.right - Width(canvas, unit), BelowPlotUnitY(s)}, unit);
 }
 
 // One vertical value axis; returns its span so the caller stores it.
