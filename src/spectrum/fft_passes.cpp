@@ -10,6 +10,28 @@ namespace {
 
 int Half(int stage) { return 1 << (stage - 1); }  // le2 of a stage
 
+// The four points a pass of two stages combines, q apart from r and i: a
+// with b and c with d in one stage, a with c and b with d in the other.
+template <typename V>
+struct FourPoints {
+  V ar, ai, br, bi, cr, ci, dr, di;
+};
+
+// Marked inline like the butterfly, so that the points stay in registers.
+template <typename V>
+inline FourPoints<V> LoadFour(const float* r, const float* i, int q) {
+  return {Load<V>(r),         Load<V>(i),         Load<V>(r + q),     Load<V>(i + q),
+          Load<V>(r + 2 * q), Load<V>(i + 2 * q), Load<V>(r + 3 * q), Load<V>(i + 3 * q)};
+}
+
+template <typename V>
+inline void StoreFour(const FourPoints<V>& p, float* r, float* i, int q) {
+  Store(p.ar, r), Store(p.ai, i);
+  Store(p.br, r + q), Store(p.bi, i + q);
+  Store(p.cr, r + 2 * q), Store(p.ci, i + 2 * q);
+  Store(p.dr, r + 3 * q), Store(p.di, i + 3 * q);
+}
+
 // Stages 1 and 2 before the bit reversal, which takes point s to rev(s).
 // Points t and t+1 of stage 1 are s and s + n/2 there, with factor 0; points
 // t and t+2 of stage 2 are s and s + n/4, with factor 0 when s is in the
@@ -24,18 +46,12 @@ void FirstTwoStages(const FftPlan& plan, float* re, float* im) {
   for (int s = 0; s < q; s += kWidth<V>) {
     float* r = re + s;
     float* i = im + s;
-    V ar = Load<V>(r), ai = Load<V>(i);
-    V br = Load<V>(r + q), bi = Load<V>(i + q);
-    V cr = Load<V>(r + 2 * q), ci = Load<V>(i + 2 * q);
-    V dr = Load<V>(r + 3 * q), di = Load<V>(i + 3 * q);
-    Butterfly(ar, ai, cr, ci, w1r, w1i);
-    Butterfly(br, bi, dr, di, w1r, w1i);
-    Butterfly(ar, ai, br, bi, w20r, w20i);
-    Butterfly(cr, ci, dr, di, w21r, w21i);
-    Store(ar, r), Store(ai, i);
-    Store(br, r + q), Store(bi, i + q);
-    Store(cr, r + 2 * q), Store(ci, i + 2 * q);
-    Store(dr, r + 3 * q), Store(di, i + 3 * q);
+    FourPoints<V> p = LoadFour<V>(r, i, q);
+    Butterfly(p.ar, p.ai, p.cr, p.ci, w1r, w1i);
+    Butterfly(p.br, p.bi, p.dr, p.di, w1r, w1i);
+    Butterfly(p.ar, p.ai, p.br, p.bi, w20r, w20i);
+    Butterfly(p.cr, p.ci, p.dr, p.di, w21r, w21i);
+    StoreFour(p, r, i, q);
   }
 }
 
@@ -69,19 +85,14 @@ void TwoStages(const FftPlan& plan, int stage, int length, float* re, float* im)
     for (int j = 0; j < q; j += kWidth<V>) {
       float* r = re + g + j;
       float* i = im + g + j;
-      V ar = Load<V>(r), ai = Load<V>(i);
-      V br = Load<V>(r + q), bi = Load<V>(i + q);
-      V cr = Load<V>(r + 2 * q), ci = Load<V>(i + 2 * q);
-      V dr = Load<V>(r + 3 * q), di = Load<V>(i + 3 * q);
+      FourPoints<V> p = LoadFour<V>(r, i, q);
       const V lr = Load<V>(lo.re.data() + j), li = Load<V>(lo.im.data() + j);
-      Butterfly(ar, ai, br, bi, lr, li);
-      Butterfly(cr, ci, dr, di, lr, li);
-      Butterfly(ar, ai, cr, ci, Load<V>(hi.re.data() + j), Load<V>(hi.im.data() + j));
-      Butterfly(br, bi, dr, di, Load<V>(hi.re.data() + j + q), Load<V>(hi.im.data() + j + q));
-      Store(ar, r), Store(ai, i);
-      Store(br, r + q), Store(bi, i + q);
-      Store(cr, r + 2 * q), Store(ci, i + 2 * q);
-      Store(dr, r + 3 * q), Store(di, i + 3 * q);
+      Butterfly(p.ar, p.ai, p.br, p.bi, lr, li);
+      Butterfly(p.cr, p.ci, p.dr, p.di, lr, li);
+      Butterfly(p.ar, p.ai, p.cr, p.ci, Load<V>(hi.re.data() + j), Load<V>(hi.im.data() + j));
+      Butterfly(p.br, p.bi, p.dr, p.di, Load<V>(hi.re.data() + j + q),
+                Load<V>(hi.im.data() + j + q));
+      StoreFour(p, r, i, q);
     }
   }
 }
