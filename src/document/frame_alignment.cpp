@@ -1,5 +1,6 @@
 #include "document/frame_alignment.h"
 
+#include <cstdint>
 #include <string>
 
 #include "panel/control_ids.h"
@@ -12,6 +13,20 @@ namespace ids = panel::ids;
 
 void Warn(platform::Ui& ui, const char* message) {
   ui.Message(message, platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+// Selects the list's entry for the record's value; a value the list lacks
+// is warned about and leaves the list as it is. Returns whether it matched.
+bool SelectEntryOfValue(panel::ParameterToolbars& toolbars, const panel::PanelSettings& panel,
+                        int controlId, std::int64_t value, platform::Ui& ui,
+                        const char* notRecognized) {
+  const int entry = panel::EntryOfValue(toolbars, panel, controlId, value);
+  if (entry < 0) {
+    Warn(ui, notRecognized);
+    return false;
+  }
+  toolbars.Select(controlId, entry);
+  return true;
 }
 
 }  // namespace
@@ -38,21 +53,15 @@ void AlignFrameWithRecord(const CLumetraDoc& doc, panel::ParameterToolbars& tool
   }
 
   const int bits = doc.channelA.bits;
-  if (const int entry = panel::EntryOfValue(toolbars, panel, ids::kSamplingResolution, bits);
-      entry >= 0) {
-    toolbars.Select(ids::kSamplingResolution, entry);
+  if (SelectEntryOfValue(toolbars, panel, ids::kSamplingResolution, bits, ui,
+                         kResolutionNotRecognizedMessage)) {
     sampling.resolution = bits;
-  } else {
-    Warn(ui, kResolutionNotRecognizedMessage);
   }
 
   const std::uint32_t rate = doc.waveHeader.format.samplesPerSec;
-  if (const int entry = panel::EntryOfValue(toolbars, panel, ids::kSamplingFrequency, rate);
-      entry >= 0) {
-    toolbars.Select(ids::kSamplingFrequency, entry);
+  if (SelectEntryOfValue(toolbars, panel, ids::kSamplingFrequency, rate, ui,
+                         kFrequencyNotRecognizedMessage)) {
     sampling.samplesPerSecond = rate;
-  } else {
-    Warn(ui, kFrequencyNotRecognizedMessage);
   }
 }
 
