@@ -80,6 +80,21 @@ ConfigurationRecord RecordToUpdate(const std::string& path, const DisplaySetting
   return EncodeConfiguration(display, calibration);
 }
 
+enum class ConfigurationPart { Display, Calibration };
+
+// Either dialog's Save: the record to update, with the dialog's part put in
+// from memory, written back.
+bool SavePart(ConfigurationPart part, const std::string& programDirectory,
+              const DisplaySettings& display, const CalibrationSettings& calibration) {
+  const std::string path = ConfigurationPath(programDirectory);
+  ConfigurationRecord record = RecordToUpdate(path, display, calibration);
+  switch (part) {
+    case ConfigurationPart::Display: PutDisplay(record, display); break;
+    case ConfigurationPart::Calibration: PutCalibration(record, calibration); break;
+  }
+  return WriteRecord(path, record);
+}
+
 }  // namespace
 
 platform::FileContent ReadConfigurationHead(const std::string& path) {
@@ -127,18 +142,12 @@ void LoadConfiguration(const std::string& programDirectory, DisplaySettings& dis
 
 bool SaveDisplayPart(const std::string& programDirectory, const DisplaySettings& display,
                      const CalibrationSettings& calibration) {
-  const std::string path = ConfigurationPath(programDirectory);
-  ConfigurationRecord record = RecordToUpdate(path, display, calibration);
-  PutDisplay(record, display);
-  return WriteRecord(path, record);
+  return SavePart(ConfigurationPart::Display, programDirectory, display, calibration);
 }
 
 bool SaveCalibrationPart(const std::string& programDirectory, const DisplaySettings& display,
                          const CalibrationSettings& calibration) {
-  const std::string path = ConfigurationPath(programDirectory);
-  ConfigurationRecord record = RecordToUpdate(path, display, calibration);
-  PutCalibration(record, calibration);
-  return WriteRecord(path, record);
+  return SavePart(ConfigurationPart::Calibration, programDirectory, display, calibration);
 }
 
 }  // namespace quillon::settings
