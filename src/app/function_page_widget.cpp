@@ -37,18 +37,15 @@ FunctionPageWidget::FunctionPageWidget(generator::GeneratorDialog& dialog,
     dialog_.Browse();
     changed_();
   });
-  frequencyA_ = MakeBox(
-      hz, Qt::Vertical, [&d](std::string t) { d.SetFrequencyText(G::A, std::move(t)); },
-      [&d] { d.LeaveFrequency(G::A); }, [&d](int p) { d.MoveFrequencySlider(G::A, p); });
-  frequencyB_ = MakeBox(
-      hz, Qt::Vertical, [&d](std::string t) { d.SetFrequencyText(G::B, std::move(t)); },
-      [&d] { d.LeaveFrequency(G::B); }, [&d](int p) { d.MoveFrequencySlider(G::B, p); });
-  amplitudeA_ = MakeBox(
-      mv, Qt::Vertical, [&d](std::string t) { d.SetAmplitudeText(G::A, std::move(t)); },
-      [&d] { d.LeaveAmplitude(G::A); }, [&d](int p) { d.MoveAmplitudeSlider(G::A, p); });
-  amplitudeB_ = MakeBox(
-      mv, Qt::Vertical, [&d](std::string t) { d.SetAmplitudeText(G::B, std::move(t)); },
-      [&d] { d.LeaveAmplitude(G::B); }, [&d](int p) { d.MoveAmplitudeSlider(G::B, p); });
+  using D = generator::GeneratorDialog;
+  const ChannelBoxCalls frequency{&D::SetFrequencyText, &D::LeaveFrequency,
+                                  &D::MoveFrequencySlider};
+  const ChannelBoxCalls amplitude{&D::SetAmplitudeText, &D::LeaveAmplitude,
+                                  &D::MoveAmplitudeSlider};
+  frequencyA_ = MakeChannelBox(hz, G::A, frequency);
+  frequencyB_ = MakeChannelBox(hz, G::B, frequency);
+  amplitudeA_ = MakeChannelBox(mv, G::A, amplitude);
+  amplitudeB_ = MakeChannelBox(mv, G::B, amplitude);
   // The phase is checked as it is typed; leaving it has nothing more to check.
   phase_ = MakeBox(
       deg, Qt::Horizontal, [&d](std::string t) { d.SetPhaseText(std::move(t)); }, [] {},
@@ -112,6 +109,17 @@ QComboBox* FunctionPageWidget::MakeWaveformList(GeneratorChannel channel) {
     changed_();
   });
   return list;
+}
+
+FunctionPageWidget::Box FunctionPageWidget::MakeChannelBox(const std::vector<std::int32_t>& choices,
+                                                           GeneratorChannel channel,
+                                                           const ChannelBoxCalls& calls) {
+  generator::GeneratorDialog& d = dialog_;
+  return MakeBox(
+      choices, Qt::Vertical,
+      [&d, channel, set = calls.set](std::string t) { (d.*set)(channel, std::move(t)); },
+      [&d, channel, leave = calls.leave] { (d.*leave)(channel); },
+      [&d, channel, slide = calls.slide](int p) { (d.*slide)(channel, p); });
 }
 
 FunctionPageWidget::Box FunctionPageWidget::MakeBox(const std::vector<std::int32_t>& choices,

@@ -34,6 +34,14 @@ class FunctionPageWidget : public QWidget {
   Box MakeBox(const std::vector<std::int32_t>& choices, Qt::Orientation orientation,
               std::function<void(std::string)> set, std::function<void()> leave,
               std::function<void(int)> slide);
+  // What a channel's frequency or amplitude box calls on the dialog.
+  struct ChannelBoxCalls {
+    void (generator::GeneratorDialog::*set)(generator::GeneratorChannel, std::string);
+    void (generator::GeneratorDialog::*leave)(generator::GeneratorChannel);
+    void (generator::GeneratorDialog::*slide)(generator::GeneratorChannel, int);
+  };
+  Box MakeChannelBox(const std::vector<std::int32_t>& choices, generator::GeneratorChannel channel,
+                     const ChannelBoxCalls& calls);
   void ShowBox(const Box& box, const generator::ValueBox& state);
 
   generator::GeneratorDialog& dialog_;
