@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/cli_error.h"
+
 namespace quillon::cli {
 namespace {
 
@@ -43,6 +45,14 @@ std::vector<std::string> Arguments::Unknown(const std::vector<std::string>& allo
     if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) unknown.push_back(name);
   }
   return unknown;
+}
+
+std::string OneFileToTextOutput(const Arguments& args, const std::string& command) {
+  const auto out = args.Value("-o");
+  if (args.Positional().size() != 1 || !out || out->empty()) {
+    throw UsageError(command + " takes one WAV file and -o OUT.txt");
+  }
+  return *out;
 }
 
 }  // namespace quillon::cli

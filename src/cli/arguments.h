@@ -25,4 +25,8 @@ class Arguments {
   std::map<std::string, std::string> options_;
 };
 
+// For a command that reads one WAV file and writes -o OUT.txt: that path.
+// Throws a usage CliError naming the command when either is missing.
+std::string OneFileToTextOutput(const Arguments& args, const std::string& command);
+
 }  // namespace quillon::cli

@@ -33,10 +33,7 @@ bool OnOff(const std::string& value) {
 }  // namespace
 
 int RunAnalyze(const Arguments& args) {
-  const auto out = args.Value("-o");
-  if (args.Positional().size() != 1 || !out || out->empty()) {
-    throw UsageError("analyze takes one WAV file and -o OUT.txt");
-  }
+  const std::string out = OneFileToTextOutput(args, "analyze");
   instrument::Instrument instrument;
   SetUpInstrument(args, instrument);
   const LoadedDocument loaded(args.Positional()[0], instrument);
@@ -66,7 +63,7 @@ int RunAnalyze(const Arguments& args) {
   if (analysis.Compute(doc, settings) == spectrum::ComputeResult::OutOfMemory) {
     throw CliError("Out of memory.");
   }
-  if (auto error = spectrum::ExportSpectrum(*out, doc, analysis)) throw CliError(*error);
+  if (auto error = spectrum::ExportSpectrum(out, doc, analysis)) throw CliError(*error);
   return 0;
 }
 

@@ -8,14 +8,11 @@
 namespace quillon::cli {
 
 int RunExport(const Arguments& args) {
-  const auto out = args.Value("-o");
-  if (args.Positional().size() != 1 || !out || out->empty()) {
-    throw UsageError("export takes one WAV file and -o OUT.txt");
-  }
+  const std::string out = OneFileToTextOutput(args, "export");
   instrument::Instrument instrument;
   SetUpInstrument(args, instrument);
   const LoadedDocument loaded(args.Positional()[0], instrument);
-  if (auto error = scope::ExportOscilloscope(*out, loaded.Doc())) throw CliError(*error);
+  if (auto error = scope::ExportOscilloscope(out, loaded.Doc())) throw CliError(*error);
   return 0;
 }
 
