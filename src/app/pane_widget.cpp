@@ -1,10 +1,18 @@
 #include "app/pane_widget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/qt/qimage_canvas.h"
 
 namespace quillon::app {
+
+std::optional<PaneTap> TapOf(const QMouseEvent& event, platform::Ui& ui) {
+  const bool left = event.button() == Qt::LeftButton;
+  if (!left && event.button() != Qt::RightButton) return std::nullopt;
+  const QPoint at = event.position().toPoint();
+  return PaneTap{at.x(), at.y(), !left || ui.CapsLockOn()};
+}
 
 PaneWidget::PaneWidget(instrument::Instrument& instrument, std::function<void(Task)> post,
                        std::function<void(int)> runCommand, QWidget* parent)

@@ -4,14 +4,30 @@
 // in one piece, then reports the draw (the capture engine waits for the
 // shown panes to draw a record before it delivers the next).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "instrument/instrument.h"
 #include "platform/canvas.h"
 #include "platform/qt/view_widget.h"
+#include "platform/ui.h"
 #include "plot/view_start.h"
 
+class QMouseEvent;
+
 namespace quillon::app {
+
+// A press that taps a pane's view: where, and whether cursor 2 is its target.
+struct PaneTap {
+  int x;
+  int y;
+  bool secondCursor;
+};
+
+// A left press is a tap, and so is a right press with cursor 2 as its
+// target (Caps Lock chooses it otherwise), since a desktop mouse has that
+// button; other buttons do not tap.
+std::optional<PaneTap> TapOf(const QMouseEvent& event, platform::Ui& ui);
 
 class PaneWidget : public platform::qt::ViewWidget {
   Q_OBJECT

@@ -32,11 +32,10 @@ void ScopePane::resizeEvent(QResizeEvent* event) {
 }
 
 void ScopePane::mousePressEvent(QMouseEvent* event) {
-  const bool left = event->button() == Qt::LeftButton;
-  if (!left && event->button() != Qt::RightButton) return;
+  const std::optional<PaneTap> tap = TapOf(*event, ui_);
+  if (!tap) return;
   if (onTap_) onTap_();
-  const QPoint at = event->position().toPoint();
-  scope::OnLButtonDown(view_.Context(), at.x(), at.y(), !left || ui_.CapsLockOn());
+  scope::OnLButtonDown(view_.Context(), tap->x, tap->y, tap->secondCursor);
 }
 
 void ScopePane::OnScroll(platform::ScrollBarId bar, platform::ScrollCode code, int position) {

@@ -37,11 +37,10 @@ void SpectrumPane::resizeEvent(QResizeEvent* event) {
 }
 
 void SpectrumPane::mousePressEvent(QMouseEvent* event) {
-  const bool left = event->button() == Qt::LeftButton;
-  if (!left && event->button() != Qt::RightButton) return;
+  const std::optional<PaneTap> tap = TapOf(*event, ui_);
+  if (!tap) return;
   if (onTap_) onTap_();
-  const QPoint at = event->position().toPoint();
-  spectrum::OnSpectrumTap(view_.Context(), at.x(), at.y(), !left || ui_.CapsLockOn());
+  spectrum::OnSpectrumTap(view_.Context(), tap->x, tap->y, tap->secondCursor);
 }
 
 void SpectrumPane::mouseDoubleClickEvent(QMouseEvent* event) {
