@@ -1,6 +1,10 @@
 # The two everyday commands: `make run` and `make test`.
 PRESET ?= default
 BUILD  := build/$(PRESET)
+# CI builds with WERROR=ON, so that a warning fails it; everyday builds
+# keep warnings as warnings. A build folder is configured again when the
+# setting changes.
+WERROR ?= OFF
 
 .PHONY: run test bench soak build setup configure clean
 
@@ -8,7 +12,10 @@ setup:
 	@scripts/setup
 
 configure: setup
-	@if [ ! -f $(BUILD)/build.ninja ]; then cmake --preset $(PRESET); fi
+	@if ! grep -qx 'CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=$(WERROR)' $(BUILD)/CMakeCache.txt 2>/dev/null || \
+	    [ ! -f $(BUILD)/build.ninja ]; then \
+	  cmake --preset $(PRESET) -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=$(WERROR); \
+	fi
 
 build: configure
 	@cmake --build --preset $(PRESET)
