@@ -6,7 +6,7 @@ BUILD  := build/$(PRESET)
 # setting changes.
 WERROR ?= OFF
 
-.PHONY: run test bench soak build setup configure clean
+.PHONY: run test sanitize bench soak build setup configure clean
 
 setup:
 	@scripts/setup
@@ -25,6 +25,15 @@ run: build
 
 test: build
 	@QT_QPA_PLATFORM=offscreen scripts/with-pulseaudio ctest --preset $(PRESET)
+
+# What CI runs after `make test`: every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer with leak detection, then the tests that open
+# sound devices or run the capture and playback threads under
+# ThreadSanitizer. Each preset's own build and test settings say what it
+# builds and runs.
+sanitize:
+	@$(MAKE) --no-print-directory test PRESET=asan
+	@$(MAKE) --no-print-directory test PRESET=tsan
 
 # Every benchmark, each side by side with its reference.
 bench: build
