@@ -1,14 +1,21 @@
 # The two everyday commands: `make run` and `make test`.
 PRESET ?= default
 BUILD  := build/$(PRESET)
+# CI builds with WERROR=ON, so that a warning fails it; everyday builds
+# keep warnings as warnings. A build folder is configured again when the
+# setting changes.
+WERROR ?= OFF
 
-.PHONY: run test bench soak build setup configure clean
+.PHONY: run test sanitize bench soak build setup configure clean
 
 setup:
 	@scripts/setup
 
 configure: setup
-	@if [ ! -f $(BUILD)/build.ninja ]; then cmake --preset $(PRESET); fi
+	@if ! grep -qx 'CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=$(WERROR)' $(BUILD)/CMakeCache.txt 2>/dev/null || \
+	    [ ! -f $(BUILD)/build.ninja ]; then \
+	  cmake --preset $(PRESET) -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=$(WERROR); \
+	fi
 
 build: configure
 	@cmake --build --preset $(PRESET)
@@ -18,6 +25,15 @@ run: build
 
 test: build
 	@QT_QPA_PLATFORM=offscreen scripts/with-pulseaudio ctest --preset $(PRESET)
+
+# What CI runs after `make test`: every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer with leak detection, then the tests that open
+# sound devices or run the capture and playback threads under
+# ThreadSanitizer. Each preset's own build and test settings say what it
+# builds and runs.
+sanitize:
+	@$(MAKE) --no-print-directory test PRESET=asan
+	@$(MAKE) --no-print-directory test PRESET=tsan
 
 # Every benchmark, each side by side with its reference.
 bench: build

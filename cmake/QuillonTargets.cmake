@@ -16,10 +16,12 @@ function(quillon_library name)
   endif()
 endfunction()
 
-# quillon_test(NAME [OWN_MAIN] DEPS...): one GoogleTest executable per test
-# folder. OWN_MAIN: the folder brings its main() (one that sets up Qt).
+# quillon_test(NAME [OWN_MAIN] [SOUND] DEPS...): one GoogleTest executable per
+# test folder. OWN_MAIN: the folder brings its main() (one that sets up Qt).
+# SOUND: its tests open sound devices or run the capture and playback
+# threads; they carry the label "sound", the tests the tsan preset runs.
 function(quillon_test name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;SOUND" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -30,9 +32,13 @@ function(quillon_test name)
     target_link_libraries(test_${name} PRIVATE GTest::gtest_main)
   endif()
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_SOUND)
+    list(APPEND properties LABELS sound)
+  endif()
   gtest_discover_tests(test_${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ${properties})
 endfunction()
 
 # quillon_automoc(TARGET): moc for a Qt target. Under Ninja the moc step

@@ -16,6 +16,7 @@
 #include "cli/render_spectrum.h"
 #include "document/frame_alignment.h"
 #include "panel/parameter_toolbars.h"
+#include "panel/value_table.h"
 #include "platform/picture_view_host.h"
 #include "scope/lumetra_view.h"
 #include "scope/scope_scales.h"
@@ -51,6 +52,17 @@ void Draw(View& view, platform::PictureViewHost& host, const CliUi& ui,
 }
 
 }  // namespace
+
+std::string RenderOptionsHelp() {
+  const panel::ValueTables tables = panel::BuildValueTables();
+  return "Picture options:\n"
+         "  --scope OUT.png     the oscilloscope pane\n"
+         "  --spectrum OUT.png  the spectrum analyzer pane\n"
+         "  --size WxH          each side 100 to 8000 pixels, default 960x540\n"
+         "  --panel FILE.psf, --config FILE.cfg  as for every command\n"
+         "List options take the labels the toolbars show (\"+-\" may stand for \"\xC2\xB1\").\n\n" +
+         ScopeOptionsHelp(tables) + "\n" + SpectrumOptionsHelp(tables);
+}
 
 int RunRender(const Arguments& args) {
   if (args.Positional().size() != 1) throw UsageError("render takes one FILE.wav");

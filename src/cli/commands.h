@@ -1,5 +1,7 @@
 #pragma once
 // The commands of quillon-cli; each returns the exit status or throws CliError.
+#include <string>
+
 #include "cli/arguments.h"
 
 namespace quillon::cli {
@@ -13,5 +15,8 @@ int RunPlay(const Arguments& args);
 int RunCapture(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunDevices(const Arguments& args);
+
+// render's picture and view options with the labels they take, for its --help.
+std::string RenderOptionsHelp();
 
 }  // namespace quillon::cli

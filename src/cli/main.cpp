@@ -7,7 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "cli/usage.h"
 #include "platform/temporary_files.h"
 
@@ -19,21 +19,6 @@ using quillon::cli::CliError;
 int Usage(const std::string& why) {
   std::fprintf(stderr, "quillon-cli: %s\n\n%s", why.c_str(), quillon::cli::Usage().c_str());
   return quillon::cli::kExitUsage;
-}
-
-int Dispatch(std::string_view command, const Arguments& args) {
-  if (command == "info") return quillon::cli::RunInfo(args);
-  if (command == "export") return quillon::cli::RunExport(args);
-  if (command == "analyze") return quillon::cli::RunAnalyze(args);
-  if (command == "panel") return quillon::cli::RunPanel(args);
-  if (command == "generate") return quillon::cli::RunGenerate(args);
-  if (command == "play") return quillon::cli::RunPlay(args);
-  if (command == "capture") return quillon::cli::RunCapture(args);
-  if (command == "render") return quillon::cli::RunRender(args);
-  if (command == "devices") return quillon::cli::RunDevices(args);
-  std::fprintf(stderr, "quillon-cli: the %s command is not available in this version\n",
-               std::string(command).c_str());
-  return quillon::cli::kExitFailure;
 }
 
 }  // namespace
@@ -56,7 +41,7 @@ int main(int argc, char** argv) {
   // temporary file beside its output.
   quillon::platform::RemoveTemporaryFilesOnSignals();
   try {
-    return Dispatch(first, args);
+    return command->run(args);
   } catch (const CliError& error) {
     if (error.ExitCode() == quillon::cli::kExitUsage) {
       std::fprintf(stderr, "quillon-cli: %s\n\n%s", error.what(),

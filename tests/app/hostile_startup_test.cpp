@@ -103,7 +103,7 @@ TEST(HostileStartup, EachFileGivesItsMessageAndTheWindowComesUp) {
     AppRig normal(/*autoRun=*/false);  // what a start costs with no hostile file
     normal.StartAndShow();
   }
-  const long before = PeakKiB();
+  [[maybe_unused]] const long before = PeakKiB();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AppRig rig(/*autoRun=*/false);

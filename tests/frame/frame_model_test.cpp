@@ -89,7 +89,9 @@ TEST_F(FrameModelTest, PairCommandsAndSwitchButtonsMoveBetweenToolbars) {
     SCOPED_TRACE(s.command);
     model.OnCommand(s.command);
     EXPECT_EQ(model.Pairs().Shown(s.pair), s.shown);
-    if (s.shown != PairShown::None) EXPECT_TRUE(Visible(s.visible));
+    if (s.shown != PairShown::None) {
+      EXPECT_TRUE(Visible(s.visible));
+    }
     EXPECT_FALSE(Visible(s.hidden));
   }
   model.ShowFirstScopeToolbar();
