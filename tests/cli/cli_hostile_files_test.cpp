@@ -201,13 +201,20 @@ TEST_F(CliHostile, ASignalMidWriteLeavesNoTemporaryFile) {
       ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    // Wait until the temporary file beside out.wav is being written.
+    // Wait until the temporary file beside out.wav is being written. Reading
+    // 200 s of record first takes a while under a sanitizer on a loaded
+    // machine, so the wait is bounded generously and ends early if the
+    // child ended without writing.
     bool writing = false;
-    for (int i = 0; i < 1000 && !writing; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!writing && std::chrono::steady_clock::now() < deadline) {
       for (const auto& entry : fs::directory_iterator(dir)) {
         writing = writing || entry.path().filename().string().rfind("out.wav.", 0) == 0;
       }
-      if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (writing) break;
+      int early = 0;
+      ASSERT_EQ(::waitpid(child, &early, WNOHANG), 0) << "the command ended before writing";
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(writing) << "no temporary file appeared";
     ::kill(child, c.signalNumber);
