@@ -45,10 +45,10 @@ ChannelMeasurement MeasureChannel(const document::WavRecord& record, MeasuredCha
   if (!held) return Failed(MeasureStatus::NoChannel);
   std::vector<double> x = ChannelVolts(record, channel);
   if (x.size() < kMinSamples) return Failed(MeasureStatus::TooShort);
-  if (std::all_of(x.begin(), x.end(), [&](double v) { return v == x.front(); }) ||
-      !(sampleRate > 0)) {
-    return Failed(MeasureStatus::NoSignal);
-  }
+  // A damaged scale (an exponent beyond float) gives no volts to fit.
+  const bool constant = std::all_of(x.begin(), x.end(), [&](double v) { return v == x.front(); });
+  const bool finite = std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); });
+  if (constant || !finite || !(sampleRate > 0)) return Failed(MeasureStatus::NoSignal);
 
   const auto start = EstimateTone(x);
   if (!start) return Failed(MeasureStatus::NoSignal);

@@ -66,6 +66,17 @@ TEST(MeasureStatus, ARecordLongerThanItsBufferReadsTheBuffer) {
   EXPECT_NEAR(m.figures.f0Hz, 1000, 1e-3);
 }
 
+// A damaged file's scale: no extent, or volts beyond a float.
+TEST(MeasureStatus, AScaleThatGivesNoVoltsReadsNoSignal) {
+  for (const std::uint8_t code : {std::uint8_t{12}, std::uint8_t{255}}) {
+    ToneRecord r = MakeToneRecord(kRate, 4800, kTone);
+    r.record.channelA.exponentCode = code;
+    if (code == 12) r.record.channelA.fullScaleMin = r.record.channelA.fullScaleMax;
+    EXPECT_EQ(MeasureChannel(r.record, MeasuredChannel::A, {}).status, MeasureStatus::NoSignal)
+        << int{code};
+  }
+}
+
 // White noise alone is measured as its strongest tone, whatever that is,
 // without NaN.
 TEST(MeasureStatus, NoiseAloneGivesNumbers) {
