@@ -10,7 +10,6 @@ namespace quillon::measure {
 
 std::vector<double> ChannelVolts(const document::WavRecord& record, MeasuredChannel channel) {
   const bool a = channel == MeasuredChannel::A;
-  if (!(a ? panel::HasA(record.channelMask) : panel::HasB(record.channelMask))) return {};
   const document::ChannelScale& scale = a ? record.channelA : record.channelB;
   const std::int32_t zero = a ? record.zeroLevelA : record.zeroLevelB;
   const double voltsPerCount = scale.VoltsPerCount();

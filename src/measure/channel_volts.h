@@ -9,8 +9,8 @@
 
 namespace quillon::measure {
 
-// sampleCount values, or fewer when a damaged record's buffer holds fewer;
-// empty when the record's mask does not hold the channel.
+// sampleCount values, or fewer when a damaged record's buffer holds fewer.
+// The record holds the channel (its mask says so).
 std::vector<double> ChannelVolts(const document::WavRecord& record, MeasuredChannel channel);
 
 // Peak volts of the largest sine the channel's range holds: half the span
