@@ -17,7 +17,7 @@ constexpr std::array<Command, 10> kCommands{{
      "compute the spectrum analyzer's result and write its text export", RunAnalyze},
     {"measure",
      "measure FILE.wav [--channel A|B|AB] [--harmonics K] [--band LO:HI] [--format text|json]",
-     "fit the fundamental and harmonics and print f0, level, THD, THD+N, SINAD, SNR, SFDR, ENOB",
+     "fit each channel's tone and harmonics and print its distortion and noise figures",
      RunMeasure},
     {"generate", "generate -o OUT.wav|OUT.txt [--seconds D] [generator options]",
      "write the signal generator's signal to a WAV or text file", RunGenerate},
