@@ -7,7 +7,7 @@
 namespace quillon::cli {
 namespace {
 
-constexpr std::array<Command, 9> kCommands{{
+constexpr std::array<Command, 10> kCommands{{
     {"info", "info FILE.wav", "print a WAV document's description and statistics", RunInfo},
     {"export", "export FILE.wav -o OUT.txt", "write the oscilloscope text export of a record",
      RunExport},
@@ -15,6 +15,10 @@ constexpr std::array<Command, 9> kCommands{{
      "analyze FILE.wav -o OUT.txt [--type AMS|PHS|ACR|CCR] [--fft N] [--window W] [--dc on|off] "
      "[--channels A|B|AB]",
      "compute the spectrum analyzer's result and write its text export", RunAnalyze},
+    {"measure",
+     "measure FILE.wav [--channel A|B|AB] [--harmonics K] [--band LO:HI] [--format text|json]",
+     "fit each channel's tone and harmonics and print its distortion and noise figures",
+     RunMeasure},
     {"generate", "generate -o OUT.wav|OUT.txt [--seconds D] [generator options]",
      "write the signal generator's signal to a WAV or text file", RunGenerate},
     {"play", "play [--seconds D] [--device system|loopback] [generator options]",

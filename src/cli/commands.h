@@ -9,6 +9,7 @@ namespace quillon::cli {
 int RunInfo(const Arguments& args);
 int RunExport(const Arguments& args);
 int RunAnalyze(const Arguments& args);
+int RunMeasure(const Arguments& args);
 int RunPanel(const Arguments& args);
 int RunGenerate(const Arguments& args);
 int RunPlay(const Arguments& args);
