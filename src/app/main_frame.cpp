@@ -112,6 +112,8 @@ void CMainFrame::CreateCommandBar() {
   AddCommand(setting, cmd::kSpectrumXScale, QStringLiteral("Spectrum Analyzer &X Scale..."));
   AddCommand(setting, cmd::kSpectrumYScale, QStringLiteral("Spectrum Analyzer &Y Scale..."));
   setting->addMenu(spectrumView_->AveragingMenu());
+  AddCommand(setting, cmd::kMeasurementLine, QStringLiteral("&Measurement Line"))
+      ->setCheckable(true);
   setting->addSeparator();
   AddCommand(setting, cmd::kTriggerPair, QStringLiteral("&Trigger/Sampling Parameters"))
       ->setCheckable(true);

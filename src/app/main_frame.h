@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "acquisition/capture_engine.h"
@@ -114,6 +115,8 @@ class CMainFrame : public QMainWindow, public document::DocumentHost, public fra
   void PostGeneratorRunStopClick() override;
   void ShowSoundStatus(const std::string& text) override;
   void HideSoundStatus() override;
+  void ShowMeasurementLine(const std::string& text) override;
+  void HideMeasurementLine() override;
 
   // FrameWindow: the views and the panes (main_frame_window.cpp)
   void ViewsTakeNewRecord() override;
@@ -181,6 +184,11 @@ class CMainFrame : public QMainWindow, public document::DocumentHost, public fra
   SpectrumPane* spectrumView_ = nullptr;
   QToolBar* commandBar_ = nullptr;
   std::map<int, QAction*> actions_;
+
+  // The measurement line's text while it is on; the pane that shows it
+  // follows which panes are shown.
+  std::optional<std::string> measurementLine_;
+  void PlaceMeasurementLine();
 
   std::string soundDeviceName_;
   std::unique_ptr<acquisition::CaptureEngine> capture_;

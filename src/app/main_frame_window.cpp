@@ -76,8 +76,27 @@ void CMainFrame::ShowPanes(bool scopeShown, bool spectrumShown) {
   } else {
     splitter_->setSizes(scopeShown ? QList<int>{h, 0} : QList<int>{0, h});
   }
+  PlaceMeasurementLine();
   scopeView_->update();
   spectrumView_->update();
+}
+
+// --- the measurement line ----------------------------------------------------------
+
+void CMainFrame::ShowMeasurementLine(const std::string& text) {
+  measurementLine_ = text;
+  PlaceMeasurementLine();
+}
+
+void CMainFrame::HideMeasurementLine() {
+  measurementLine_.reset();
+  PlaceMeasurementLine();
+}
+
+void CMainFrame::PlaceMeasurementLine() {
+  const bool onScope = model_.ScopeShown();
+  scopeView_->SetMeasurementLine(onScope ? measurementLine_ : std::nullopt);
+  spectrumView_->SetMeasurementLine(onScope ? std::nullopt : measurementLine_);
 }
 
 }  // namespace quillon::app

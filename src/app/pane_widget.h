@@ -2,7 +2,8 @@
 // The base of the two instrument panes of the main window: a ViewWidget that
 // paints its view off-screen through the Canvas seam and copies the picture
 // in one piece, then reports the draw (the capture engine waits for the
-// shown panes to draw a record before it delivers the next).
+// shown panes to draw a record before it delivers the next). A pane may
+// carry the measurement line in a strip along its bottom, below the view.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/ui.h"
 #include "plot/view_start.h"
 
+class QLabel;
 class QMouseEvent;
 
 namespace quillon::app {
@@ -43,13 +45,21 @@ class PaneWidget : public platform::qt::ViewWidget {
   virtual void Draw(platform::Canvas& canvas) = 0;
   // Called after every paint: the record shown has been drawn.
   void SetDrawnCallback(std::function<void()> drawn) { drawn_ = std::move(drawn); }
+  // Shows text in the strip along the bottom (the view gives it the
+  // room), or takes the strip away for nullopt.
+  void SetMeasurementLine(const std::optional<std::string>& text);
+  QLabel* MeasurementLine() const { return line_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // The client area changed size: the view lays itself out again.
+  virtual void ClientResized() = 0;
   instrument::Instrument& instrument_;
 
  private:
   std::function<void()> drawn_;
+  QLabel* line_ = nullptr;
 };
 
 }  // namespace quillon::app

@@ -1,7 +1,6 @@
 #include "app/scope_pane.h"
 
 #include <QMouseEvent>
-#include <QResizeEvent>
 
 #include "scope/scope_scales.h"
 #include "scope/scope_taps.h"
@@ -26,10 +25,7 @@ std::string ScopePane::Title() const { return scope::ScopeTitle(ScopeType(), nul
 
 void ScopePane::Draw(platform::Canvas& canvas) { view_.OnDraw(canvas); }
 
-void ScopePane::resizeEvent(QResizeEvent* event) {
-  ViewWidget::resizeEvent(event);
-  view_.OnSize();
-}
+void ScopePane::ClientResized() { view_.OnSize(); }
 
 void ScopePane::mousePressEvent(QMouseEvent* event) {
   const std::optional<PaneTap> tap = TapOf(*event, ui_);

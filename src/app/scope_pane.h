@@ -27,7 +27,7 @@ class ScopePane : public PaneWidget {
   scope::ScopeContext& Context() { return view_.Context(); }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  void ClientResized() override;
   void mousePressEvent(QMouseEvent* event) override;
   void OnScroll(platform::ScrollBarId bar, platform::ScrollCode code, int position) override;
 

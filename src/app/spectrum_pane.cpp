@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
-#include <QResizeEvent>
 
 #include "spectrum/spectrum_commands.h"
 #include "spectrum/spectrum_selectors.h"
@@ -33,10 +32,7 @@ std::string SpectrumPane::Title() const {
 
 void SpectrumPane::Draw(platform::Canvas& canvas) { view_.OnDraw(canvas); }
 
-void SpectrumPane::resizeEvent(QResizeEvent* event) {
-  ViewWidget::resizeEvent(event);
-  view_.OnSize();
-}
+void SpectrumPane::ClientResized() { view_.OnSize(); }
 
 namespace {
 

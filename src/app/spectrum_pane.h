@@ -33,7 +33,7 @@ class SpectrumPane : public PaneWidget {
   SpectrumAveragingMenu* AveragingMenu() const { return averagingMenu_; }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  void ClientResized() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -32,5 +32,8 @@ inline constexpr int kRunStop = 32786;
 inline constexpr int kScopePane = 32787;
 inline constexpr int kSpectrumPane = 32788;
 inline constexpr int kRunStopOutput = 32820;
+// The measurement line is the program's own addition: its number lies past
+// the others and no panel file or help topic names it.
+inline constexpr int kMeasurementLine = 32830;
 
 }  // namespace quillon::frame::cmd

@@ -23,6 +23,7 @@ bool Rule(int id, const FrameState& s) {
     case cmd::kScopePane:
     case cmd::kSpectrumPane:
     case cmd::kRunStopOutput:
+    case cmd::kMeasurementLine:
     case panel::ids::kShowSampling:
     case panel::ids::kShowTrigger:
     case panel::ids::kShowScope1:
@@ -43,6 +44,7 @@ std::optional<bool> Check(int id, const FrameState& s) {
     case cmd::kScopePane: return s.scopeShown;
     case cmd::kSpectrumPane: return s.spectrumShown;
     case cmd::kRunStopOutput: return s.outputRunning;
+    case cmd::kMeasurementLine: return s.measurementLine;
     default: return std::nullopt;
   }
 }

@@ -16,6 +16,7 @@ struct FrameState {
   bool spectrumIsAms = true;  // the spectrum type is "AMS"
   bool generatorShowsSignal = false;
   bool outputRunning = false;
+  bool measurementLine = false;  // the measurement line is switched on
   PairShown triggerPair = PairShown::First;
   PairShown scopePair = PairShown::First;
   PairShown spectrumPair = PairShown::None;

@@ -11,6 +11,7 @@ bool FrameCaptureHost::SpectrumShown() const { return model_.SpectrumShown(); }
 
 void FrameCaptureHost::ShowNewRecord() {
   window_.ViewsTakeNewRecord();
+  model_.RecordChanged();
   window_.UpdateAllViews();
 }
 

@@ -3,6 +3,7 @@
 #include "document/lumetra_doc.h"
 #include "frame/command_ids.h"
 #include "frame/control_enabling.h"
+#include "frame/measurement_line.h"
 #include "panel/control_ids.h"
 #include "panel/toolbar_parameters.h"
 #include "spectrum/spectrum_settings.h"
@@ -43,6 +44,7 @@ void FrameModel::OnCommand(int commandId) {
     case cmd::kRunStopOutput: window_.RunStopOutput(); break;
     case cmd::kScopePane: ToggleScopePane(); break;
     case cmd::kSpectrumPane: ToggleSpectrumPane(); break;
+    case cmd::kMeasurementLine: ToggleMeasurementLine(); break;
     case cmd::kTriggerPair: pairs_.Toggle(ToolbarPair::TriggerSampling); break;
     case cmd::kScopePair: pairs_.Toggle(ToolbarPair::Scope); break;
     case cmd::kSpectrumPair: pairs_.Toggle(ToolbarPair::Spectrum); break;
@@ -68,6 +70,7 @@ FrameState FrameModel::State() const {
   s.spectrumIsAms = window_.SpectrumSettings().type == spectrum::kAms;
   s.generatorShowsSignal = window_.GeneratorShowsSignal();
   s.outputRunning = window_.OutputRunning();
+  s.measurementLine = measurementLineOn_;
   s.triggerPair = pairs_.Shown(ToolbarPair::TriggerSampling);
   s.scopePair = pairs_.Shown(ToolbarPair::Scope);
   s.spectrumPair = pairs_.Shown(ToolbarPair::Spectrum);
@@ -125,6 +128,7 @@ void FrameModel::RunGeneratorDialog() {
 void FrameModel::InitialUpdateViews() {
   window_.StartScopeView(TakeViewStart(phase_));
   window_.StartSpectrumView(TakeViewStart(phase_));
+  RecordChanged();
 }
 
 void FrameModel::ApplyPanelToFrame() {
@@ -173,6 +177,21 @@ void FrameModel::PostCloseDocument() {
 
 bool FrameModel::MayClose() {
   return closingForced_ || window_.ActiveDocument() == nullptr || files_.SaveModified();
+}
+
+void FrameModel::ToggleMeasurementLine() {
+  measurementLineOn_ = !measurementLineOn_;
+  if (measurementLineOn_) {
+    RecordChanged();
+  } else {
+    window_.HideMeasurementLine();
+  }
+}
+
+void FrameModel::RecordChanged() {
+  if (!measurementLineOn_) return;
+  const document::CLumetraDoc* doc = window_.ActiveDocument();
+  window_.ShowMeasurementLine(doc != nullptr ? MeasurementLineText(*doc) : std::string());
 }
 
 void FrameModel::DisplayChanged() {

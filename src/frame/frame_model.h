@@ -57,6 +57,8 @@ class FrameModel : public panel::ControlHandler {
   // The last instrument shown cannot be closed.
   void ToggleScopePane();
   void ToggleSpectrumPane();
+  // Setting > Measurement Line: on shows the record's figures at once.
+  void ToggleMeasurementLine();
   const ToolbarPairs& Pairs() const { return pairs_; }
   // A tap on a pane brings its instrument's first toolbar forward.
   void ShowFirstScopeToolbar();
@@ -91,6 +93,10 @@ class FrameModel : public panel::ControlHandler {
   bool MayClose();
   // The Display dialog applied: colours, draw mode and options show.
   void DisplayChanged();
+  // The document holds another record: the measurement line, when on,
+  // measures it.
+  void RecordChanged();
+  bool MeasurementLineOn() const { return measurementLineOn_; }
 
   // --- what the sound engines report, and ask of the frame
   acquisition::CaptureHost& HostForCapture() { return captureHost_; }
@@ -117,6 +123,7 @@ class FrameModel : public panel::ControlHandler {
   bool generatorShown_ = false;
   bool autoRunPending_ = false;
   bool closingForced_ = false;
+  bool measurementLineOn_ = false;  // off at every start; kept in no file
 };
 
 }  // namespace quillon::frame

@@ -48,6 +48,7 @@ void FramePlaybackHost::ShowBufferInDocument(std::span<const std::uint8_t> frame
   if (doc == nullptr) return;
   document::ShowBufferInDocument(*doc, frames, format, window_.ScopeType());
   window_.ViewsTakeNewRecord();
+  model_.RecordChanged();
   window_.UpdateAllViews();
 }
 

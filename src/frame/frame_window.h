@@ -110,6 +110,10 @@ class FrameWindow {
   // A line under the panes about a gap in the sound, until HideSoundStatus.
   virtual void ShowSoundStatus(const std::string& text) = 0;
   virtual void HideSoundStatus() = 0;
+  // The measurement line along the bottom of the oscilloscope pane (of the
+  // spectrum pane while the oscilloscope is hidden), until Hide.
+  virtual void ShowMeasurementLine(const std::string& text) = 0;
+  virtual void HideMeasurementLine() = 0;
   // The splitter's rows follow which panes are shown (never neither).
   virtual void ShowPanes(bool scopeShown, bool spectrumShown) = 0;
   // Brings every command's enabling and check mark up to date, asking the

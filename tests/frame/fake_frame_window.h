@@ -55,6 +55,8 @@ struct FakeFrameWindow : FrameWindow {
   void PostGeneratorRunStopClick() override {}
   void ShowSoundStatus(const std::string& text) override { soundStatus = text; }
   void HideSoundStatus() override { soundStatus.reset(); }
+  void ShowMeasurementLine(const std::string& text) override { measurementLine = text; }
+  void HideMeasurementLine() override { measurementLine.reset(); }
   void CloseWindow() override { ++closes; }
   void ShowPanes(bool scope, bool spectrum) override { panes.push_back({scope, spectrum}); }
   void UpdateCommandUi() override { ++commandUiUpdates; }
@@ -82,6 +84,7 @@ struct FakeFrameWindow : FrameWindow {
   int spectrumResets = 0, averagingRestarts = 0, closes = 0;
   bool scopeShowsGenerator = false;
   std::optional<std::string> soundStatus;   // the status line's text while it shows
+  std::optional<std::string> measurementLine;
   std::vector<plot::ViewStart> viewStarts;  // the oscilloscope's and the spectrum's, in order
   std::vector<Panes> panes;
   std::vector<int> windowCommands;

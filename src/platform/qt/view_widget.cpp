@@ -1,6 +1,7 @@
 #include "platform/qt/view_widget.h"
 
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace quillon::platform::qt {
 namespace {
@@ -42,7 +43,7 @@ ViewWidget::ViewWidget(std::function<void(Task)> post, std::function<void(int)> 
 
 Size ViewWidget::ClientSize() const {
   const QScrollBar* horizontal = Bar(ScrollBarId::Horizontal);
-  const int below = horizontal->isHidden() ? 0 : horizontal->sizeHint().height();
+  const int below = bottomStrip_ + (horizontal->isHidden() ? 0 : horizontal->sizeHint().height());
   return {width(), std::max(0, height() - below)};
 }
 
@@ -84,7 +85,12 @@ void ViewWidget::resizeEvent(QResizeEvent* event) {
 void ViewWidget::PlaceHorizontalBar() {
   QScrollBar* bar = Bar(ScrollBarId::Horizontal);
   const int h = bar->sizeHint().height();
-  bar->setGeometry(0, height() - h, width(), h);
+  bar->setGeometry(0, height() - bottomStrip_ - h, width(), h);
+}
+
+void ViewWidget::SetBottomStrip(int height) {
+  bottomStrip_ = std::max(height, 0);
+  PlaceHorizontalBar();
 }
 
 }  // namespace quillon::platform::qt

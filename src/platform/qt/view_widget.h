@@ -1,7 +1,9 @@
 #pragma once
 // ViewWidget: the ViewHost of a pane, a widget with the view's three scroll
 // bars. The horizontal bar is the window's own: it runs along the bottom
-// edge, and while it shows the client area ends above it. The vertical bars
+// edge, and while it shows the client area ends above it. Below the bar the
+// widget may keep a strip of its own (SetBottomStrip), which the client area
+// also leaves out. The vertical bars
 // (channel A, channel B) go where the view's layout puts them. Scroll
 // notifications carry the full position the user moved to.
 #include <QScrollBar>
@@ -40,11 +42,16 @@ class ViewWidget : public QWidget, public ViewHost {
   // where the view's rules left it.
   virtual void OnScroll(ScrollBarId bar, ScrollCode code, int position);
   void resizeEvent(QResizeEvent* event) override;
+  // Keeps height pixels along the bottom edge out of the client area, under
+  // the horizontal bar; 0 gives them back.
+  void SetBottomStrip(int height);
+  int BottomStrip() const { return bottomStrip_; }
 
  private:
   void PlaceHorizontalBar();
 
   std::array<QScrollBar*, 3> bars_{};
+  int bottomStrip_ = 0;
   std::function<void(Task)> post_;
   std::function<void(int)> runCommand_;
 };
