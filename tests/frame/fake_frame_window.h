@@ -83,7 +83,7 @@ struct FakeFrameWindow : FrameWindow {
   int captureRunStops = 0, outputRunStops = 0, newRecords = 0, scopeFits = 0;
   int spectrumResets = 0, averagingRestarts = 0, closes = 0;
   bool scopeShowsGenerator = false;
-  std::optional<std::string> soundStatus;   // the status line's text while it shows
+  std::optional<std::string> soundStatus;  // the status line's text while it shows
   std::optional<std::string> measurementLine;
   std::vector<plot::ViewStart> viewStarts;  // the oscilloscope's and the spectrum's, in order
   std::vector<Panes> panes;
