@@ -69,7 +69,7 @@ std::string ValueCase(const Completed& o) {
 }
 
 std::string CommandCase(const Command& c) {
-  const std::vector<Completed> options = Merged(c.options(panel::BuildValueTables()));
+  const std::vector<Completed> options = Merged(OptionsOf(c));
   std::string text = "  " + Quoted(std::string(c.name)) + ")\n    case $prev in\n";
   std::vector<std::string> names;
   for (const Completed& o : options) {

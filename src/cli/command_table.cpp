@@ -57,6 +57,11 @@ constexpr std::array<Command, 9> kCommands{{
 
 std::span<const Command> Commands() { return kCommands; }
 
+OptionGroups OptionsOf(const Command& command) {
+  if (command.options == nullptr) return {};
+  return command.options(panel::BuildValueTables());
+}
+
 const Command* FindCommand(std::string_view name) {
   for (const auto& c : kCommands) {
     if (c.name == name) return &c;

@@ -37,6 +37,10 @@ struct Command {
 
 std::span<const Command> Commands();
 
+// The command's options with the labels of the built-in value tables; none
+// for a command that describes none (so every option it is given is refused).
+OptionGroups OptionsOf(const Command& command);
+
 // nullptr for a name the tool does not know.
 const Command* FindCommand(std::string_view name);
 

@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   // An option the command's description does not name would be ignored.
-  const auto unknown =
-      args.Unknown(quillon::cli::OptionNames(command->options(quillon::panel::BuildValueTables())));
+  const auto unknown = args.Unknown(quillon::cli::OptionNames(quillon::cli::OptionsOf(*command)));
   if (!unknown.empty()) {
     std::fprintf(stderr, "quillon-cli: %s does not take %s\n\n%s",
                  std::string(command->name).c_str(), unknown.front().c_str(),

@@ -53,7 +53,7 @@ std::string CommandSection(const Command& c) {
   std::string text = ".SS " + RoffText(std::string(c.name)) + "\n";
   text += "\\fBquillon\\-cli\\fR " + RoffText(std::string(c.synopsis)) + "\n.PP\n";
   text += RoffText(std::string(c.summary)) + ".\n";
-  for (const OptionGroup& group : c.options(panel::BuildValueTables())) {
+  for (const OptionGroup& group : OptionsOf(c)) {
     text += ".PP\n\\fI" + RoffText(group.title) + ":\\fR\n";
     for (const OptionSpec& option : group.options) text += OptionItem(option);
   }

@@ -89,7 +89,7 @@ std::string Usage() {
 std::string CommandUsage(const Command& c) {
   std::string text =
       "Usage: quillon-cli " + std::string(c.synopsis) + "\n\n" + std::string(c.summary) + "\n";
-  for (const OptionGroup& group : c.options(panel::BuildValueTables())) {
+  for (const OptionGroup& group : OptionsOf(c)) {
     text += "\n" + group.title + ":\n";
     for (const OptionSpec& option : group.options) text += OptionHelp(option);
   }
