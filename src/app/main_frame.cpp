@@ -111,6 +111,7 @@ void CMainFrame::CreateCommandBar() {
   setting->addSeparator();
   AddCommand(setting, cmd::kSpectrumXScale, QStringLiteral("Spectrum Analyzer &X Scale..."));
   AddCommand(setting, cmd::kSpectrumYScale, QStringLiteral("Spectrum Analyzer &Y Scale..."));
+  setting->addMenu(spectrumView_->AveragingMenu());
   setting->addSeparator();
   AddCommand(setting, cmd::kTriggerPair, QStringLiteral("&Trigger/Sampling Parameters"))
       ->setCheckable(true);

@@ -120,6 +120,7 @@ class CMainFrame : public QMainWindow, public document::DocumentHost, public fra
   void ScopeShowsGenerator(bool shows) override;
   void FitScopeToRecord() override;
   void ResetSpectrumView() override;
+  void RestartSpectrumAveraging() override;
   void StartScopeView(plot::ViewStart start) override;
   void StartSpectrumView(plot::ViewStart start) override;
   std::uint16_t ScopeXRangeCode() const override;

@@ -6,6 +6,7 @@
 #include "app/scope_pane.h"
 #include "app/spectrum_pane.h"
 #include "scope/scope_scales.h"
+#include "spectrum/spectrum_averaging_choice.h"
 #include "spectrum/spectrum_selectors.h"
 
 namespace quillon::app {
@@ -23,6 +24,9 @@ void CMainFrame::ScopeShowsGenerator(bool shows) {
 
 void CMainFrame::FitScopeToRecord() { scope::FitScalesToRecord(scopeView_->Context()); }
 void CMainFrame::ResetSpectrumView() { spectrum::ResetSpectrumView(spectrumView_->Context()); }
+void CMainFrame::RestartSpectrumAveraging() {
+  spectrum::RestartSpectrumAveraging(spectrumView_->Context());
+}
 
 void CMainFrame::StartScopeView(plot::ViewStart start) { scopeView_->OnInitialUpdate(start); }
 

@@ -1,5 +1,6 @@
 #include "app/spectrum_pane.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -18,7 +19,8 @@ SpectrumPane::SpectrumPane(instrument::Instrument& instrument, panel::ParameterT
       ui_(ui),
       onTap_(std::move(onTap)),
       shown_(std::move(shown)),
-      view_(toolbars, instrument, *this, ui) {}
+      view_(toolbars, instrument, *this, ui),
+      averagingMenu_(new SpectrumAveragingMenu(view_.Context(), this)) {}
 
 void SpectrumPane::OnInitialUpdate(plot::ViewStart start) {
   spectrum::SpectrumInitialUpdate(view_.Context(), start);
@@ -36,7 +38,17 @@ void SpectrumPane::resizeEvent(QResizeEvent* event) {
   view_.OnSize();
 }
 
+namespace {
+
+// Shift with the right button asks for the context menu, not cursor 2.
+bool AsksForMenu(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  return button == Qt::RightButton && (modifiers & Qt::ShiftModifier);
+}
+
+}  // namespace
+
 void SpectrumPane::mousePressEvent(QMouseEvent* event) {
+  if (AsksForMenu(event->button(), event->modifiers())) return;
   const std::optional<PaneTap> tap = TapOf(*event, ui_);
   if (!tap) return;
   if (onTap_) onTap_();
@@ -47,6 +59,14 @@ void SpectrumPane::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
   spectrum::OnSpectrumDoubleTap(view_.Context(), at.x(), at.y(), shown_ && shown_());
+}
+
+void SpectrumPane::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse &&
+      !AsksForMenu(Qt::RightButton, event->modifiers())) {
+    return;
+  }
+  averagingMenu_->exec(event->globalPos());
 }
 
 void SpectrumPane::OnScroll(platform::ScrollBarId bar, platform::ScrollCode code, int position) {

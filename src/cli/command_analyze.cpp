@@ -1,6 +1,7 @@
 // quillon-cli analyze FILE.wav -o OUT.txt [--type T] [--fft N] [--window W]
 // [--dc on|off] [--channels A|B|AB]: the spectrum analyzer's result for the
 // record, computed as the spectrum view computes it, as its text export.
+#include "cli/channel_option.h"
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/document_loader.h"
@@ -13,16 +14,6 @@
 
 namespace quillon::cli {
 namespace {
-
-panel::ChannelMask ChannelsOption(const std::string& channels) {
-  using panel::ChannelMask;
-  if (channels == "A" || channels == "a") return ChannelMask::A;
-  if (channels == "B" || channels == "b") return ChannelMask::B;
-  if (channels == "AB" || channels == "ab" || channels == "A&B" || channels == "a&b") {
-    return ChannelMask::AB;
-  }
-  throw UsageError("--channels takes A, B or AB");
-}
 
 bool OnOff(const std::string& value) {
   if (value == "on") return true;
@@ -70,8 +61,9 @@ int RunAnalyze(const Arguments& args) {
     const auto& fft = tables[panel::TableId::FftPoints];
     points = fft.values[static_cast<std::size_t>(ListIndex(fft, "--fft", *v))];
   }
-  const panel::ChannelMask mask =
-      args.Has("--channels") ? ChannelsOption(*args.Value("--channels")) : doc.channelMask;
+  const panel::ChannelMask mask = args.Has("--channels")
+                                      ? ChannelMaskOption("--channels", *args.Value("--channels"))
+                                      : doc.channelMask;
   const bool removeDc =
       args.Has("--dc") ? OnOff(*args.Value("--dc")) : instrument.display.removeDcInSpectrum;
 

@@ -7,7 +7,7 @@
 namespace quillon::cli {
 namespace {
 
-constexpr std::array<Command, 9> kCommands{{
+constexpr std::array<Command, 10> kCommands{{
     {"info",
      "info FILE.wav",
      "print a WAV document's description and statistics",
@@ -26,6 +26,12 @@ constexpr std::array<Command, 9> kCommands{{
      "compute the spectrum analyzer's result and write its text export",
      RunAnalyze,
      AnalyzeOptions,
+     {"", "*.wav"}},
+    {"measure",
+     "measure FILE.wav [--channel A|B|AB] [--harmonics K] [--band LO:HI] [--format text|json]",
+     "fit each channel's tone and harmonics and print its distortion and noise figures",
+     RunMeasure,
+     MeasureOptions,
      {"", "*.wav"}},
     {"generate", "generate -o OUT.wav|OUT.txt [--seconds D] [--text] [generator options]",
      "write the signal generator's signal to a WAV or text file", RunGenerate, GenerateOptions},

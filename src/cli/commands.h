@@ -10,6 +10,7 @@ namespace quillon::cli {
 int RunInfo(const Arguments& args);
 int RunExport(const Arguments& args);
 int RunAnalyze(const Arguments& args);
+int RunMeasure(const Arguments& args);
 int RunPanel(const Arguments& args);
 int RunGenerate(const Arguments& args);
 int RunPlay(const Arguments& args);
@@ -20,6 +21,7 @@ int RunDevices(const Arguments& args);
 OptionGroups InfoOptions(const panel::ValueTables& tables);
 OptionGroups ExportOptions(const panel::ValueTables& tables);
 OptionGroups AnalyzeOptions(const panel::ValueTables& tables);
+OptionGroups MeasureOptions(const panel::ValueTables& tables);
 OptionGroups PanelOptions(const panel::ValueTables& tables);
 OptionGroups GenerateOptions(const panel::ValueTables& tables);
 OptionGroups PlayOptions(const panel::ValueTables& tables);

@@ -1,26 +1,11 @@
 #include "cli/sampling_options.h"
 
-#include <charconv>
-
-#include "cli/cli_error.h"
 #include "cli/list_option.h"
+#include "cli/number_option.h"
 
 namespace quillon::cli {
-namespace {
 
 using panel::TableId;
-
-long Number(const std::string& option, const std::string& text, long lo, long hi) {
-  long value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi) {
-    throw UsageError(option + " takes a whole number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi));
-  }
-  return value;
-}
-
-}  // namespace
 
 OptionGroup SamplingOptions(const panel::ValueTables& t) {
   const auto list = [&](const char* name, const char* placeholder, TableId id, bool shortForms,
@@ -59,11 +44,14 @@ void ApplySamplingOptions(const Arguments& args, instrument::Instrument& instrum
       t[list.table].current = ShortListIndex(t[list.table], list.option, *v);
   }
   if (auto v = args.Value("--points"))
-    t[TableId::RecordLength].current = static_cast<int>(Number("--points", *v, 1, 1'000'000));
+    t[TableId::RecordLength].current =
+        static_cast<int>(WholeNumberOption("--points", *v, 1, 1'000'000));
   if (auto v = args.Value("--level"))
-    t[TableId::TriggerLevel].current = static_cast<int>(Number("--level", *v, -100, 100));
+    t[TableId::TriggerLevel].current =
+        static_cast<int>(WholeNumberOption("--level", *v, -100, 100));
   if (auto v = args.Value("--delay"))
-    t[TableId::TriggerDelay].current = static_cast<int>(Number("--delay", *v, -100, 100));
+    t[TableId::TriggerDelay].current =
+        static_cast<int>(WholeNumberOption("--delay", *v, -100, 100));
 }
 
 }  // namespace quillon::cli

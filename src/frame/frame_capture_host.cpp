@@ -21,9 +21,11 @@ void FrameCaptureHost::RecordsDropped(std::uint64_t total) {
 }
 
 // The status line stays through a run that dropped records, so that the
-// count is still there to read when the user stops it.
+// count is still there to read when the user stops it. A run (or a restart
+// for new parameters) averages only its own records.
 void FrameCaptureHost::CaptureStateChanged() {
   window_.UpdateCommandUi();
+  if (window_.CaptureRunning()) window_.RestartSpectrumAveraging();
   if (window_.CaptureRunning() && window_.DroppedRecords() == 0) window_.HideSoundStatus();
 }
 

@@ -62,6 +62,8 @@ class FrameWindow {
   virtual void FitScopeToRecord() = 0;
   // The spectrum analyzer starts over with its toolbars' settings.
   virtual void ResetSpectrumView() = 0;
+  // The spectrum's average or peak hold starts over with the next record.
+  virtual void RestartSpectrumAveraging() = 0;
   // The oscilloscope view's X range code, to tell a real change of the X
   // range list from a repeated selection.
   virtual std::uint16_t ScopeXRangeCode() const = 0;

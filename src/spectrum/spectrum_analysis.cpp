@@ -56,23 +56,31 @@ ComputeResult SpectrumAnalysis::Compute(const document::CLumetraDoc& doc,
   }
   if (const ComputeResult r = Configure(settings.points); r != ComputeResult::Ok) return r;
   if (!recompute_ || doc.sampleCount == 0) return ComputeResult::Ok;
+  try {
+    averager_.Configure(settings_.type == kAms ? settings_.averaging : SpectrumAveraging::Off,
+                        ResultLength());
+  } catch (const std::bad_alloc&) {
+    return Abandon();
+  }
 
   hasA_ = hasB_ = false;
   const float interval = doc.SampleInterval();
   const auto m = static_cast<std::size_t>(ResultLength());
   if (settings_.channelAOn) {
     if (!Analyse(doc, /*channelB=*/false)) return Abandon();
+    averager_.Combine(0, std::span<float>(a_.result).first(m), newRecord_);
     peakA_ = FindPeak(std::span<const float>(a_.result).first(m), PeakWalk::Magnitude,
                       settings_.type, points_, interval);
     hasA_ = true;
   }
   if (settings_.channelBOn && settings_.type != kCcr) {
     if (!Analyse(doc, /*channelB=*/true)) return Abandon();
+    averager_.Combine(1, std::span<float>(b_.result).first(m), newRecord_);
     peakB_ = FindPeak(std::span<const float>(b_.result).first(m), PeakWalk::Signed, settings_.type,
                       points_, interval);
     hasB_ = true;
   }
-  recompute_ = false;
+  recompute_ = newRecord_ = false;
   ++passes_;
   return ComputeResult::Ok;
 }
@@ -97,7 +105,15 @@ ComputeResult SpectrumAnalysis::Abandon() {
   return ComputeResult::OutOfMemory;
 }
 
+void SpectrumAnalysis::RestartAveraging() {
+  averager_.Restart();
+  recompute_ = true;
+}
+
+int SpectrumAnalysis::AveragedRecords() const { return averager_.Records(hasA_ || !hasB_ ? 0 : 1); }
+
 void SpectrumAnalysis::Invalidate() {
+  averager_.Restart();
   recompute_ = true;
   hasA_ = hasB_ = false;
   peakA_ = peakB_ = {};

@@ -20,6 +20,11 @@
 //         frames of N/2 samples;
 //   "CCR" Σ a[t]·b[t+m] / sqrt(Σa²·Σb²) at index N/2 − 1 + m, in A.
 // A block without energy gives 0 rather than a division by zero.
+//
+// With averaging on ("AMS" only), each new record's spectrum joins the ones
+// before it and the results are their combination (SpectrumAverager); a
+// recomputation of the same record shows the combination again without
+// counting the record twice, and a change of settings starts over.
 #include <span>
 #include <vector>
 
@@ -54,8 +59,15 @@ class SpectrumAnalysis {
   // channel that is on (channel B not for "CCR") and finds its peak.
   ComputeResult Compute(const document::CLumetraDoc& doc, const SpectrumSettings& settings);
 
-  // A new record arrived, or something the results depend on changed.
+  // Something the results depend on changed; the record is the same.
   void RequestRecompute() { recompute_ = true; }
+  // A new record arrived: the next pass computes it and, while averaging,
+  // adds it to the records before it.
+  void TakeNewRecord() { recompute_ = newRecord_ = true; }
+  // The average starts over with the next pass's record.
+  void RestartAveraging();
+  // Records in the average or peak hold shown (channel A's, or B's without A).
+  int AveragedRecords() const;
   bool RecomputePending() const { return recompute_; }
   // How many passes have computed results: one per change, however often
   // the view repaints in between.
@@ -92,6 +104,8 @@ class SpectrumAnalysis {
   Channel a_, b_;
   std::vector<float> weights_;
   bool recompute_ = true;
+  bool newRecord_ = false;
+  SpectrumAverager averager_;
   int passes_ = 0;
   bool hasA_ = false, hasB_ = false;
   Peak peakA_, peakB_;

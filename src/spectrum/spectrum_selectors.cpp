@@ -172,7 +172,7 @@ void ApplySpectrumSettings(SpectrumContext& c) {
   if (v.bCode == 0) ClearCursorsOn(s, Channel::B);
   RescaleVertical(c, ScrollBarId::VerticalB, v.bMult, s.scroll.bPos, s.scroll.bMax);
   s.layoutDirty = true;
-  c.analysis.RequestRecompute();
+  c.analysis.RestartAveraging();
   c.host.Invalidate();
 }
 
@@ -234,6 +234,7 @@ void ResetSpectrumView(SpectrumContext& c) {
   bars.Select(ids::kFftPoints, kDefaultPointsIndex);
   bars.Select(ids::kWindowFunction, kRec);
   ApplySpectrumEnableRules(c);
+  c.analysis.RestartAveraging();
 }
 
 void SpectrumInitialUpdate(SpectrumContext& c, plot::ViewStart start) {
@@ -242,7 +243,7 @@ void SpectrumInitialUpdate(SpectrumContext& c, plot::ViewStart start) {
   c.host.ShowScrollBar(ScrollBarId::VerticalB, false);
   ReadSpectrumSelectors(c);
   s.layoutDirty = true;
-  c.analysis.RequestRecompute();
+  c.analysis.RestartAveraging();
 
   s.pointsA.assign(SpectrumViewState::kDefaultCapacity, {});
   s.pointsB.assign(SpectrumViewState::kDefaultCapacity, {});

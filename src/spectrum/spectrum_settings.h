@@ -10,11 +10,13 @@
 // view: a channel is on when the record holds it (channelMask 1 and 3 hold
 // A, 2 and 3 hold B), except that "CCR" puts its result on A and keeps B
 // "Off"; "CCR" needs both channels and falls back to "AMS" without them.
-// Every type but "AMS" runs without a window ("REC").
+// Every type but "AMS" runs without a window ("REC"). Averaging, which the
+// user chooses for live records, applies to "AMS" only and starts Off.
 #include <cstdint>
 
 #include "panel/sampling_parameters.h"
 #include "panel/spectrum_type.h"
+#include "spectrum/spectrum_averaging.h"
 #include "spectrum/window.h"
 
 namespace quillon::spectrum {
@@ -36,6 +38,7 @@ struct SpectrumSettings {
   bool channelAOn = true;
   bool channelBOn = false;
   bool removeDc = true;  // "Remove DC component in spectrum"
+  SpectrumAveraging averaging = SpectrumAveraging::Off;
 
   bool operator==(const SpectrumSettings&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "panel/control_ids.h"
 #include "plot/paint_start.h"
 #include "plot/plot_lines.h"
+#include "spectrum/spectrum_averaging_choice.h"
 #include "spectrum/spectrum_layout.h"
 #include "spectrum/spectrum_readouts.h"
 #include "spectrum/spectrum_traces.h"
@@ -29,14 +30,16 @@ CLumetraSpectrumView::CLumetraSpectrumView(panel::ParameterToolbars& toolbars,
     : context_{state_, analysis_, toolbars, instrument, host, ui} {}
 
 void CLumetraSpectrumView::OnNewRecord() {
-  analysis_.RequestRecompute();
+  analysis_.TakeNewRecord();
   state_.layoutDirty = true;
 }
 
 ComputeResult CLumetraSpectrumView::ComputeIfDue() {
   if (context_.document == nullptr) return ComputeResult::Ok;
   const bool removeDc = context_.instrument.display.removeDcInSpectrum;
-  return analysis_.Compute(*context_.document, AnalysisSettings(state_.settings, removeDc));
+  SpectrumSettings settings = AnalysisSettings(state_.settings, removeDc);
+  settings.averaging = AveragingInEffect(context_);
+  return analysis_.Compute(*context_.document, settings);
 }
 
 void CLumetraSpectrumView::OnDraw(platform::Canvas& canvas) {
@@ -60,6 +63,7 @@ void CLumetraSpectrumView::OnDraw(platform::Canvas& canvas) {
   DrawSpectrumYAxes(canvas, state_, mapping, display);
   DrawPeakReadouts(canvas, state_, analysis_, display);
   DrawTraces(canvas);
+  DrawAveragingReadout(canvas, context_);
   DrawSpectrumCursors(canvas, state_, mapping, display);
   state_.layoutDirty = false;
 }

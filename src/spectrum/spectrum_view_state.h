@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "spectrum/spectrum_averaging.h"
 #include "spectrum/spectrum_view_settings.h"
 
 namespace quillon::spectrum {
@@ -46,6 +47,9 @@ struct SpectrumViewState {
   SpectrumCursor cursor1;
   SpectrumCursor cursor2;
   Channel cursorChannel = Channel::A;  // where the next cursor tap goes
+
+  // The user's averaging choice for live "AMS" records; kept in no file.
+  SpectrumAveraging averaging = SpectrumAveraging::Off;
 
   bool layoutDirty = true;  // the next paint lays the view out again
 };

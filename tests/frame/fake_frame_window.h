@@ -32,6 +32,7 @@ struct FakeFrameWindow : FrameWindow {
   void ScopeShowsGenerator(bool shows) override { scopeShowsGenerator = shows; }
   void FitScopeToRecord() override { ++scopeFits; }
   void ResetSpectrumView() override { ++spectrumResets; }
+  void RestartSpectrumAveraging() override { ++averagingRestarts; }
   void StartScopeView(plot::ViewStart start) override { viewStarts.push_back(start); }
   void StartSpectrumView(plot::ViewStart start) override { viewStarts.push_back(start); }
   std::uint16_t ScopeXRangeCode() const override { return scopeXCode; }
@@ -78,7 +79,7 @@ struct FakeFrameWindow : FrameWindow {
   int scopeTypeChanges = 0, spectrumControls = 0, spectrumTypeChanges = 0;
   int spectrumSettings = 0, commandUiUpdates = 0;
   int captureRunStops = 0, outputRunStops = 0, newRecords = 0, scopeFits = 0;
-  int spectrumResets = 0, closes = 0;
+  int spectrumResets = 0, averagingRestarts = 0, closes = 0;
   bool scopeShowsGenerator = false;
   std::optional<std::string> soundStatus;   // the status line's text while it shows
   std::vector<plot::ViewStart> viewStarts;  // the oscilloscope's and the spectrum's, in order

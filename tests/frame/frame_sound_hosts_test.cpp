@@ -17,6 +17,7 @@ namespace {
 namespace ids = panel::ids;
 using FrameSoundHosts = FrameModelTest;
 
+// A run that starts also starts the spectrum's average over.
 TEST_F(FrameSoundHosts, TheStatusLineTellsOfAGapUntilARunStartsWithout) {
   enum class Report { Dropped, CaptureChanged, OutputChanged };
   struct Step {
@@ -49,6 +50,7 @@ TEST_F(FrameSoundHosts, TheStatusLineTellsOfAGapUntilARunStartsWithout) {
     window.droppedRecords = s.dropped;
     window.underflows = s.dry;
     const int updates = window.commandUiUpdates;
+    const int restarts = window.averagingRestarts;
     switch (s.report) {
       case Report::Dropped: capture.RecordsDropped(s.dropped); break;
       case Report::CaptureChanged: capture.CaptureStateChanged(); break;
@@ -56,6 +58,8 @@ TEST_F(FrameSoundHosts, TheStatusLineTellsOfAGapUntilARunStartsWithout) {
     }
     EXPECT_EQ(window.soundStatus, s.status);
     EXPECT_EQ(window.commandUiUpdates - updates, s.report == Report::Dropped ? 0 : 1);
+    EXPECT_EQ(window.averagingRestarts - restarts,
+              s.report == Report::CaptureChanged && s.capturing ? 1 : 0);
   }
 }
 

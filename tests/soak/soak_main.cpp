@@ -8,18 +8,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "acquisition/capture_engine.h"
+#include "block_residuals.h"
 #include "document/lumetra_doc.h"
 #include "instrument/instrument.h"
+#include "measure/sine_fit.h"
 #include "panel/parameter_toolbars.h"
 #include "platform/audio/choose_sound_devices.h"
 #include "platform/loop_scheduler.h"
 #include "platform/sim/scripted_ui.h"
-#include "sine_fit.h"
 
 namespace quillon::soak {
 namespace {
@@ -81,15 +83,16 @@ class SoakFrame : public acquisition::CaptureHost, public document::DocumentHost
       const auto& counts = (c == 0 ? document_.channelA : document_.channelB).samples;
       std::vector<double> x(document_.sampleCount);
       for (std::size_t i = 0; i < x.size(); ++i) x[i] = (counts[i] - 32768.0) / 32768.0;
-      const SineFit fit = FitSine(x, kRate, kTone);
-      if (fit.frequency <= 0) {
+      const auto fit = measure::FitSine(x, 2 * std::numbers::pi * kTone / kRate);
+      if (!fit) {
         std::printf("record %d at %.1f s, channel %c: no tone\n", record, at / 1000.0, "AB"[c]);
         faulty = true;
         continue;
       }
-      tally.minFrequency = std::min(tally.minFrequency, fit.frequency);
-      tally.maxFrequency = std::max(tally.maxFrequency, fit.frequency);
-      const std::vector<double> residuals = BlockResiduals(x, kRate, fit, kBlock);
+      const double frequency = fit->omega * kRate / (2 * std::numbers::pi);
+      tally.minFrequency = std::min(tally.minFrequency, frequency);
+      tally.maxFrequency = std::max(tally.maxFrequency, frequency);
+      const std::vector<double> residuals = BlockResiduals(x, *fit, kBlock);
       for (std::size_t k = 0; k < residuals.size(); ++k) {
         tally.worstResidual = std::max(tally.worstResidual, residuals[k]);
         if (residuals[k] > kGlitchResidual) {
@@ -97,7 +100,7 @@ class SoakFrame : public acquisition::CaptureHost, public document::DocumentHost
               "record %d at %.1f s, channel %c: residual %.1f dBFS at %.1f ms (tone %.4f Hz, %.4f "
               "FS)\n",
               record, at / 1000.0, "AB"[c], 20 * std::log10(residuals[k]),
-              1000.0 * static_cast<double>(k * kBlock) / kRate, fit.frequency, fit.Amplitude());
+              1000.0 * static_cast<double>(k * kBlock) / kRate, frequency, fit->Amplitude());
           faulty = true;
           break;
         }
