@@ -6,7 +6,7 @@ BUILD  := build/$(PRESET)
 # setting changes.
 WERROR ?= OFF
 
-.PHONY: run test sanitize bench soak build setup configure clean
+.PHONY: run test sanitize bench soak build setup configure clean install package
 
 setup:
 	@scripts/setup
@@ -25,6 +25,18 @@ run: build
 
 test: build
 	@QT_QPA_PLATFORM=offscreen scripts/with-pulseaudio ctest --preset $(PRESET)
+
+# Installs the programs, help page, menu entry, icons, AppStream metadata,
+# manual pages and bash completion under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of what `make install` installs, written to build/:
+# `apt install ./build/quillon_*.deb`.
+package: build
+	@cpack --config $(BUILD)/CPackConfig.cmake -B build
+	@ls build/quillon_*.deb
 
 # What CI runs after `make test`: every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer with leak detection, then the tests that open

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/version.h"
+#include "version/version.h"
 
 namespace quillon::app {
 
@@ -12,7 +12,7 @@ CAboutDlg::CAboutDlg(const std::string& soundDevices, QWidget* parent) : QDialog
   setWindowTitle(QStringLiteral("About Quillon"));
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel(
-      QStringLiteral("<b>Quillon</b> version %1").arg(QString::fromUtf8(kVersion)), this);
+      QStringLiteral("<b>Quillon</b> version %1").arg(QString::fromUtf8(version::kVersion)), this);
   title->setObjectName(QStringLiteral("aboutTitle"));
   layout->addWidget(title);
   layout->addWidget(new QLabel(

@@ -5,7 +5,15 @@
 #include <QString>
 #include <QUrl>
 
+#include <filesystem>
+#include <system_error>
+
 namespace quillon::app {
+namespace {
+
+constexpr char kHelpPage[] = "Mirabel.htm";
+
+}  // namespace
 
 UrlOpener DesktopUrlOpener() {
   return [](const std::string& url, std::function<void()> failed) {
@@ -30,8 +38,21 @@ UrlOpener DesktopUrlOpener() {
   };
 }
 
+std::string HelpPagePath(const std::string& executableDirectory) {
+  const std::filesystem::path beside = std::filesystem::path(executableDirectory) / kHelpPage;
+  const std::filesystem::path installed =
+      (std::filesystem::path(executableDirectory) / ".." / "share" / "quillon" / kHelpPage)
+          .lexically_normal();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(beside, ec) &&
+      std::filesystem::is_regular_file(installed, ec)) {
+    return installed.string();
+  }
+  return beside.string();
+}
+
 std::string HelpUrl(const std::string& executableDirectory, const std::string& topic) {
-  QUrl url = QUrl::fromLocalFile(QString::fromStdString(executableDirectory + "Mirabel.htm"));
+  QUrl url = QUrl::fromLocalFile(QString::fromStdString(HelpPagePath(executableDirectory)));
   url.setFragment(QString::fromStdString(topic));
   return url.toString().toStdString();
 }

@@ -14,8 +14,13 @@ using UrlOpener = std::function<void(const std::string& url, std::function<void(
 // opener.
 UrlOpener DesktopUrlOpener();
 
-// The help page "Mirabel.htm" beside the executable, at anchor topic, as a
-// file URL.
+// Where the help page "Mirabel.htm" is: beside the executable in a build
+// tree or a portable copy, in share/quillon/ beside bin/ when installed.
+// When neither holds it, the path beside the executable, so that the
+// viewer's failure names where it was looked for.
+std::string HelpPagePath(const std::string& executableDirectory);
+
+// The help page at anchor topic, as a file URL.
 std::string HelpUrl(const std::string& executableDirectory, const std::string& topic);
 
 }  // namespace quillon::app

@@ -19,7 +19,8 @@ CLumetraApp::~CLumetraApp() {
   frame_.reset();
 }
 
-bool CLumetraApp::InitInstance() {
+bool CLumetraApp::InitInstance(std::optional<std::string> documentAtStart) {
+  documentAtStart_ = std::move(documentAtStart);
   // The framework's settings key; the program keeps nothing of its own there.
   QCoreApplication::setOrganizationName(QStringLiteral("Kestrel Technology"));
   QCoreApplication::setApplicationName(QStringLiteral("Quillon"));
@@ -59,7 +60,15 @@ void CLumetraApp::OnSplashTimer() {
   services_.scheduler.KillTimer(splash_.get(), kSplashTimerId);
   splash_.reset();
   frame_->show();
-  frame_->Model().ApplyInstrumentVisibility();
+  frame::FrameModel& model = frame_->Model();
+  // Auto-run would replace the file asked for with live records.
+  model.ApplyInstrumentVisibility(documentAtStart_ ? frame::AutoRun::Skip
+                                                   : frame::AutoRun::AsConfigured);
+  if (documentAtStart_) {
+    // What File > Open does once the user has picked the file: a refused file
+    // shows its message and leaves the empty document.
+    model.Files().OpenDocument(*documentAtStart_);
+  }
 }
 
 }  // namespace quillon::app

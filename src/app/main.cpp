@@ -1,9 +1,13 @@
 // quillon: the instrument's window.
 #include <QApplication>
+#include <QStringList>
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/help_launcher.h"
 #include "app/lumetra_app.h"
 #include "app/main_frame.h"
@@ -13,9 +17,41 @@
 #include "platform/qt/qt_scheduler.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/temporary_files.h"
+#include "version/version.h"
+
+namespace {
+
+using quillon::app::StartRequest;
+
+// --version and --help print without a display: before QApplication.
+bool PrintedWithoutWindow(int argc, char** argv) {
+  const StartRequest request = quillon::app::ReadCommandLine({argv + 1, argv + argc});
+  if (request.action == StartRequest::Action::PrintVersion) {
+    std::printf("quillon %s\n", quillon::version::kVersion);
+    return true;
+  }
+  if (request.action == StartRequest::Action::PrintHelp) {
+    std::fputs(quillon::app::CommandLineHelp().c_str(), stdout);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (PrintedWithoutWindow(argc, argv)) return 0;
   QApplication application(argc, argv);
+  // What is left once Qt has taken its own options.
+  std::vector<std::string> words;
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) words.push_back(arguments[i].toStdString());
+  const StartRequest request = quillon::app::ReadCommandLine(words);
+  if (request.action == StartRequest::Action::Refuse) {
+    std::fprintf(stderr, "quillon: %s\n\n%s", request.problem.c_str(),
+                 quillon::app::CommandLineHelp().c_str());
+    return 2;
+  }
   // Qt takes the user's locale for the C library too; the program's files
   // and exports are written with a decimal point whatever the desktop says.
   std::setlocale(LC_NUMERIC, "C");
@@ -35,7 +71,7 @@ int main(int argc, char** argv) {
   quillon::app::CLumetraApp app(instrument,
                                 {scheduler, ui, *devices, quillon::app::DesktopUrlOpener(), exeDir,
                                  quillon::platform::ProgramDirectory(exeDir)});
-  if (!app.InitInstance()) return 1;
+  if (!app.InitInstance(request.document)) return 1;
   ui.SetParent(app.MainFrame());
   quillon::app::ArmSnapshotFromEnvironment(app, scheduler);
   return application.exec();

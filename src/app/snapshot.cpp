@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSplitter>
 #include <QToolBar>
@@ -59,6 +60,11 @@ std::string DescribeFrame(const CLumetraApp& app) {
     std::string title = pane->Title();
     title.erase(title.find_last_not_of(' ') + 1);
     out << "pane=" << title << '|' << Geometry(pane, frame) << '\n';
+  }
+  // A message box in front of the frame, as the user would have to answer it.
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    const auto* box = qobject_cast<const QMessageBox*>(window);
+    if (box != nullptr && box->isVisible()) out << "message=" << box->text().toStdString() << '\n';
   }
   return out.str();
 }

@@ -2,8 +2,8 @@
 // A picture of the main window for checks without a screen. With
 // QUILLON_SNAPSHOT=FILE.png in the environment the program waits until the
 // splash has gone and the frame is shown, writes the frame to FILE.png and an
-// inventory of what is on it to FILE.png.txt (key=value lines, coordinates in
-// the picture), and ends.
+// inventory of what is on it and of any message box in front of it to
+// FILE.png.txt (key=value lines, coordinates in the picture), and ends.
 #include <string>
 
 #include "platform/scheduler.h"

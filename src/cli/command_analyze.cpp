@@ -23,6 +23,23 @@ bool OnOff(const std::string& value) {
 
 }  // namespace
 
+OptionGroups AnalyzeOptions(const panel::ValueTables& t) {
+  using panel::TableId;
+  OptionSpec type = ListSpec("--type", "TYPE", t[TableId::SpectrumTypeTable], -1, "the analysis");
+  OptionSpec fft = ListSpec("--fft", "N", t[TableId::FftPoints], -1, "points of the transform");
+  OptionSpec window = ListSpec("--window", "W", t[TableId::WindowFunction], -1, "the FFT window");
+  for (OptionSpec* fromPanel : {&type, &fft, &window}) fromPanel->byDefault = "the panel's";
+  return {{"Analysis options",
+           {Option("-o", "OUT.txt", "the spectrum text export").Files("*"), type, fft, window,
+            Option("--dc", "on|off", "remove the DC part before the transform")
+                .Labels({"on", "off"})
+                .Default("the configuration's"),
+            Option("--channels", "CH", "the channels whose ranges are on")
+                .Labels({"A", "B", "AB"})
+                .Default("the channels the record holds")}},
+          CommonOptions()};
+}
+
 int RunAnalyze(const Arguments& args) {
   const std::string out = OneFileToTextOutput(args, "analyze");
   instrument::Instrument instrument;

@@ -83,18 +83,24 @@ void ShowProgress(long done, long total) {
 
 }  // namespace
 
+OptionGroups CaptureOptions(const panel::ValueTables& tables) {
+  return {{"Capture",
+           {Option("-o", "OUT.wav", "the record saved").Files("*.wav"),
+            Option("--device", "DEVICE", "the sound input; file:IN.wav plays a WAV file as input")
+                .Labels({"system", "loopback", "file:"})
+                .Default("QUILLON_AUDIO or system"),
+            Option("--records", "K", "save the K-th record delivered").Default("1"),
+            Option("--timeout", "S", "fail after S seconds without a record")
+                .Default("10 s more than two records take")}},
+          SamplingOptions(tables),
+          GeneratorOptions(tables),
+          CommonOptions()};
+}
+
 int RunCapture(const Arguments& args) {
   const auto out = args.Value("-o");
   if (!args.Positional().empty() || !out || out->empty())
     throw UsageError("capture takes -o OUT.wav");
-  std::vector<std::string> allowed = {"-o",        "--device", "--records",
-                                      "--timeout", "--panel",  "--config"};
-  for (const auto* names : {&SamplingOptionNames(), &GeneratorOptionNames()}) {
-    allowed.insert(allowed.end(), names->begin(), names->end());
-  }
-  if (const auto unknown = args.Unknown(allowed); !unknown.empty()) {
-    throw UsageError("capture does not take " + unknown.front());
-  }
 
   instrument::Instrument instrument;
   SetUpInstrument(args, instrument);

@@ -30,11 +30,10 @@ std::string DeviceLine(const platform::audio::SoundDeviceInfo& device) {
 
 }  // namespace
 
+OptionGroups DevicesOptions(const panel::ValueTables&) { return {}; }
+
 int RunDevices(const Arguments& args) {
   if (!args.Positional().empty()) throw UsageError("devices takes no file");
-  if (const auto unknown = args.Unknown({}); !unknown.empty()) {
-    throw UsageError("devices does not take " + unknown.front());
-  }
   const platform::audio::SystemSoundDevices system;
   const auto devices = system.List();
   if (devices.empty()) {

@@ -7,6 +7,10 @@
 
 namespace quillon::cli {
 
+OptionGroups ExportOptions(const panel::ValueTables&) {
+  return {{"Output", {Option("-o", "OUT.txt", "the text export").Files("*")}}, CommonOptions()};
+}
+
 int RunExport(const Arguments& args) {
   const std::string out = OneFileToTextOutput(args, "export");
   instrument::Instrument instrument;

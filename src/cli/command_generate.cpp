@@ -33,9 +33,12 @@ bool EndsWithTxt(std::string name) {
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".txt") == 0;
 }
 
+// What the "Duration" dialog proposes.
+constexpr std::uint32_t kDefaultSeconds = 1;
+
 std::uint32_t Seconds(const Arguments& args) {
   const auto text = args.Value("--seconds");
-  if (!text) return 1;  // what the "Duration" dialog proposes
+  if (!text) return kDefaultSeconds;
   std::uint32_t seconds = 0;
   const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seconds);
   if (ec != std::errc() || end != text->data() + text->size()) {
@@ -58,16 +61,21 @@ generator::GeneratorFileProgress ProgressBar() {
 
 }  // namespace
 
+OptionGroups GenerateOptions(const panel::ValueTables& tables) {
+  return {
+      {"Output",
+       {Option("-o", "OUT.wav|OUT.txt", "the file to write; .txt writes text").Files("*"),
+        Option("--seconds", "D", "whole seconds of a fixed signal; a sweep writes its own duration")
+            .Default(std::to_string(kDefaultSeconds)),
+        Flag("--text", "write text whatever the name")}},
+      GeneratorOptions(tables),
+      CommonOptions()};
+}
+
 int RunGenerate(const Arguments& args) {
   const auto out = args.Value("-o");
   if (!args.Positional().empty() || !out || out->empty()) {
     throw UsageError("generate takes -o OUT.wav or -o OUT.txt");
-  }
-  std::vector<std::string> allowed = {"-o", "--seconds", "--text", "--panel", "--config"};
-  const auto& names = GeneratorOptionNames();
-  allowed.insert(allowed.end(), names.begin(), names.end());
-  if (const auto unknown = args.Unknown(allowed); !unknown.empty()) {
-    throw UsageError("generate does not take " + unknown.front());
   }
 
   instrument::Instrument instrument;

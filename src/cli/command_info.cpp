@@ -21,6 +21,8 @@ double FullScaleVolts(const document::ChannelScale& channel) {
 
 }  // namespace
 
+OptionGroups InfoOptions(const panel::ValueTables&) { return {CommonOptions()}; }
+
 int RunInfo(const Arguments& args) {
   if (args.Positional().size() != 1) throw UsageError("info takes one WAV file");
   instrument::Instrument instrument;

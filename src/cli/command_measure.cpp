@@ -13,6 +13,7 @@
 #include "cli/instrument_setup.h"
 #include "cli/measure_output.h"
 #include "cli/number_option.h"
+#include "measure/measure_options.h"
 #include "measure/measure_record.h"
 #include "units/number_text.h"
 
@@ -68,13 +69,27 @@ std::string Failure(measure::MeasureStatus status, measure::MeasuredChannel chan
 
 }  // namespace
 
+OptionGroups MeasureOptions(const panel::ValueTables&) {
+  const measure::MeasureOptions built;
+  return {{"Measurement options",
+           {Option("--channel", "CH", "the channels measured")
+                .Labels({"A", "B", "AB"})
+                .Default("the channels the record holds"),
+            Option("--harmonics", "K",
+                   "fit harmonics 2 to K, " + std::to_string(measure::kMinHarmonics) + " to " +
+                       std::to_string(measure::kMaxHarmonics))
+                .Default(std::to_string(built.harmonics)),
+            Option("--band", "LO:HI",
+                   "the band in hertz the residual (all but the fundamental) is read in")
+                .Default("the whole spectrum"),
+            Option("--format", "FORMAT", "key=value lines or one JSON object")
+                .Labels({"text", "json"})
+                .Default("text")}},
+          CommonOptions()};
+}
+
 int RunMeasure(const Arguments& args) {
   if (args.Positional().size() != 1) throw UsageError("measure takes one WAV file");
-  if (const auto unknown =
-          args.Unknown({"--channel", "--harmonics", "--band", "--format", "--panel", "--config"});
-      !unknown.empty()) {
-    throw UsageError("measure does not take " + unknown.front());
-  }
   const Format format = FormatOption(args);
   measure::MeasureOptions options;
   if (const auto v = args.Value("--harmonics")) {

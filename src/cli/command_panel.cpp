@@ -9,6 +9,10 @@
 
 namespace quillon::cli {
 
+OptionGroups PanelOptions(const panel::ValueTables&) {
+  return {{"Options", {Option("-o", "FILE.psf", "where panel defaults writes").Files("*.psf")}}};
+}
+
 int RunPanel(const Arguments& args) {
   const auto& words = args.Positional();
   instrument::Instrument instrument;

@@ -18,14 +18,20 @@
 
 namespace quillon::cli {
 
+OptionGroups PlayOptions(const panel::ValueTables& tables) {
+  return {
+      {"Playback",
+       {Option("--seconds", "D", "whole seconds of a fixed signal; a sweep plays its own duration")
+            .Default("until interrupted"),
+        Option("--device", "DEVICE", "the sound output")
+            .Labels({"system", "loopback"})
+            .Default("QUILLON_AUDIO or system")}},
+      GeneratorOptions(tables),
+      CommonOptions()};
+}
+
 int RunPlay(const Arguments& args) {
   if (!args.Positional().empty()) throw UsageError("play takes no file");
-  std::vector<std::string> allowed = {"--seconds", "--device", "--panel", "--config"};
-  const auto& names = GeneratorOptionNames();
-  allowed.insert(allowed.end(), names.begin(), names.end());
-  if (const auto unknown = args.Unknown(allowed); !unknown.empty()) {
-    throw UsageError("play does not take " + unknown.front());
-  }
   std::int64_t seconds = -1;
   if (const auto text = args.Value("--seconds")) {
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seconds);

@@ -53,25 +53,18 @@ void Draw(View& view, platform::PictureViewHost& host, const CliUi& ui,
 
 }  // namespace
 
-std::string RenderOptionsHelp() {
-  const panel::ValueTables tables = panel::BuildValueTables();
-  return "Picture options:\n"
-         "  --scope OUT.png     the oscilloscope pane\n"
-         "  --spectrum OUT.png  the spectrum analyzer pane\n"
-         "  --size WxH          each side 100 to 8000 pixels, default 960x540\n"
-         "  --panel FILE.psf, --config FILE.cfg  as for every command\n"
-         "List options take the labels the toolbars show (\"+-\" may stand for \"\xC2\xB1\").\n\n" +
-         ScopeOptionsHelp(tables) + "\n" + SpectrumOptionsHelp(tables);
+OptionGroups RenderOptions(const panel::ValueTables& tables) {
+  return {{"Picture options",
+           {Option("--scope", "OUT.png", "draw the oscilloscope pane").Files("*.png"),
+            Option("--spectrum", "OUT.png", "draw the spectrum analyzer pane").Files("*.png"),
+            Option("--size", "WxH", "each side 100 to 8000 pixels").Default(kDefaultPictureSize)}},
+          ScopeOptions(tables),
+          SpectrumOptions(tables),
+          CommonOptions()};
 }
 
 int RunRender(const Arguments& args) {
   if (args.Positional().size() != 1) throw UsageError("render takes one FILE.wav");
-  std::vector<std::string> allowed{"--scope", "--spectrum", "--size", "--panel", "--config"};
-  allowed.insert(allowed.end(), ScopeOptionNames().begin(), ScopeOptionNames().end());
-  allowed.insert(allowed.end(), SpectrumOptionNames().begin(), SpectrumOptionNames().end());
-  if (const auto unknown = args.Unknown(allowed); !unknown.empty()) {
-    throw UsageError("render does not take " + unknown.front());
-  }
   const auto scopeOut = Output(args, "--scope");
   const auto spectrumOut = Output(args, "--spectrum");
   if (!scopeOut && !spectrumOut)

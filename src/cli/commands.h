@@ -1,8 +1,9 @@
 #pragma once
-// The commands of quillon-cli; each returns the exit status or throws CliError.
-#include <string>
-
+// The commands of quillon-cli; each returns the exit status or throws
+// CliError. Beside each, the description of every option it takes.
 #include "cli/arguments.h"
+#include "cli/option_spec.h"
+#include "panel/value_table.h"
 
 namespace quillon::cli {
 
@@ -17,7 +18,15 @@ int RunCapture(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunDevices(const Arguments& args);
 
-// render's picture and view options with the labels they take, for its --help.
-std::string RenderOptionsHelp();
+OptionGroups InfoOptions(const panel::ValueTables& tables);
+OptionGroups ExportOptions(const panel::ValueTables& tables);
+OptionGroups AnalyzeOptions(const panel::ValueTables& tables);
+OptionGroups MeasureOptions(const panel::ValueTables& tables);
+OptionGroups PanelOptions(const panel::ValueTables& tables);
+OptionGroups GenerateOptions(const panel::ValueTables& tables);
+OptionGroups PlayOptions(const panel::ValueTables& tables);
+OptionGroups CaptureOptions(const panel::ValueTables& tables);
+OptionGroups RenderOptions(const panel::ValueTables& tables);
+OptionGroups DevicesOptions(const panel::ValueTables& tables);
 
 }  // namespace quillon::cli

@@ -139,6 +139,9 @@ void ApplySweep(const Arguments& args, instrument::Instrument& instrument) {
     *c.start = static_cast<std::uint32_t>(sweep.start);
     *c.end = static_cast<std::uint32_t>(sweep.end);
     if (sweep.linear) *c.linear = *sweep.linear;
+    // Asking for a range is asking for a sweep, as ticking Sweep in the
+    // dialog is; it keeps the duration the dialog shows.
+    g.sweepEnabled = true;
   }
   if (auto v = args.Value("--sweep-seconds")) {
     const std::int64_t seconds = Integer("--sweep-seconds", *v);
@@ -167,12 +170,49 @@ void ApplyFiles(const Arguments& args, instrument::Instrument& instrument) {
 
 }  // namespace
 
-const std::vector<std::string>& GeneratorOptionNames() {
-  static const std::vector<std::string> names = {
-      "--rate",    "--bits",    "--channels",      "--wave-a", "--wave-b",
-      "--freq-a",  "--freq-b",  "--amp-a",         "--amp-b",  "--phase",
-      "--sweep-a", "--sweep-b", "--sweep-seconds", "--tones",  "--library"};
-  return names;
+OptionGroup GeneratorOptions(const panel::ValueTables& t) {
+  const generator::GeneratorSettings built;
+  const auto number = [](std::string name, std::string placeholder, std::int64_t byDefault,
+                         std::string help) {
+    return Option(std::move(name), std::move(placeholder), std::move(help))
+        .Default(std::to_string(byDefault));
+  };
+  const auto sweep = [&](std::string name, const char* channel, std::uint32_t start,
+                         std::uint32_t end, bool linear) {
+    return Option(std::move(name), "START:END[:lin|log]",
+                  std::string("sweep channel ") + channel +
+                      " from START to END Hz; turns the sweep on")
+        .Default(std::to_string(start) + ":" + std::to_string(end) + ":" +
+                 (linear ? "lin" : "log"));
+  };
+  return {"Generator options",
+          {ListSpec("--rate", "HZ", ShortForms(t[TableId::GeneratorSampleRate]),
+                    built.sampleRateIndex, "the generator's sample rate"),
+           ListSpec("--bits", "BITS", ShortForms(t[TableId::GeneratorResolution]),
+                    built.resolutionIndex, "the generator's resolution"),
+           ListSpec("--channels", "CH", ShortForms(t[TableId::GeneratorChannels]),
+                    built.channelsIndex, "the generator's channels"),
+           ListSpec("--wave-a", "NAME", t[TableId::WaveformA], built.waveformIndexA,
+                    "channel A's waveform"),
+           ListSpec("--wave-b", "NAME", t[TableId::WaveformB], built.waveformIndexB,
+                    "channel B's waveform"),
+           number("--freq-a", "HZ", built.frequencyA,
+                  "channel A's frequency, 1 to half the sample rate"),
+           number("--freq-b", "HZ", built.frequencyB,
+                  "channel B's frequency, 1 to half the sample rate"),
+           number("--amp-a", "MV", built.amplitudeA,
+                  "channel A's peak amplitude in millivolts, up to the calibrated output"),
+           number("--amp-b", "MV", built.amplitudeB,
+                  "channel B's peak amplitude in millivolts, up to the calibrated output"),
+           number("--phase", "DEG", built.phaseDifference, "channel B's phase relative to A"),
+           sweep("--sweep-a", "A", built.sweepStartA, built.sweepEndA, built.sweepLinearA),
+           sweep("--sweep-b", "B", built.sweepStartB, built.sweepEndB, built.sweepLinearB),
+           number("--sweep-seconds", "D", built.sweepDuration,
+                  "the sweep's duration in whole seconds; turns the sweep on"),
+           Option("--tones", "FILE.tcf", "the multitone list; channel A plays MultiTones")
+               .Files("*.tcf"),
+           Option("--library", "FILE.wfl", "the waveform library; channel A plays WFLibrary")
+               .Files("*.wfl")}};
 }
 
 void ApplyGeneratorOptions(const Arguments& args, instrument::Instrument& instrument) {

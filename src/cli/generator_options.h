@@ -8,18 +8,22 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/option_spec.h"
 #include "instrument/instrument.h"
 
 namespace quillon::cli {
 
-// The option names above.
-const std::vector<std::string>& GeneratorOptionNames();
+// The options above with the labels of the generator's lists and the
+// built-in settings as defaults.
+OptionGroup GeneratorOptions(const panel::ValueTables& tables);
 
 // Throws a usage CliError for a value that is no label or number, and a
 // CliError with the generator dialog's own message for a number outside the
 // dialog's limits or a tone or library file that is refused. --tones selects
 // "MultiTones" for channel A and --library "WFLibrary" unless --wave-a names
-// a waveform.
+// a waveform. A sweep range turns the sweep on, lasting --sweep-seconds or
+// else the duration the panel holds (the generator dialog's 1 s unless a
+// panel file says otherwise).
 void ApplyGeneratorOptions(const Arguments& args, instrument::Instrument& instrument);
 
 }  // namespace quillon::cli

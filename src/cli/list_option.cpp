@@ -45,13 +45,7 @@ std::string Choices(const std::vector<std::string>& labels) {
   return text;
 }
 
-std::string ListOptionHelp(const std::string& option, const std::vector<std::string>& labels,
-                           const std::string& byDefault) {
-  return "  " + option + " " + Choices(labels) + "  default " + byDefault + "\n";
-}
-
-int ShortListIndex(const panel::ValueTable& table, const std::string& option,
-                   const std::string& text) {
+panel::ValueTable ShortForms(const panel::ValueTable& table) {
   panel::ValueTable shortForms = table;
   for (auto& label : shortForms.labels) {
     label = label.substr(0, label.find(' '));
@@ -60,10 +54,15 @@ int ShortListIndex(const panel::ValueTable& table, const std::string& option,
       while (std::isalpha(static_cast<unsigned char>(label.back())) != 0) label.pop_back();
     }
   }
+  return shortForms;
+}
+
+int ShortListIndex(const panel::ValueTable& table, const std::string& option,
+                   const std::string& text) {
   for (int i = 0; i < table.Count(); ++i) {
     if (Plain(table.labels[static_cast<std::size_t>(i)]) == Plain(text)) return i;
   }
-  return ListIndex(shortForms, option, text);
+  return ListIndex(ShortForms(table), option, text);
 }
 
 }  // namespace quillon::cli

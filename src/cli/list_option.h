@@ -24,13 +24,12 @@ int ListIndex(const std::vector<std::string>& labels, const std::string& option,
 // The labels joined by "|", as the help lists a choice.
 std::string Choices(const std::vector<std::string>& labels);
 
-// The help's line for a list option: "  OPTION LABELS  default DEFAULT".
-std::string ListOptionHelp(const std::string& option, const std::vector<std::string>& labels,
-                           const std::string& byDefault);
+// Lists whose labels carry a unit or a joiner ("44100 Hz", "44100H",
+// "16 Bit", "16B", "A&B"), with the short forms the command line gives
+// instead (44100, 16, AB).
+panel::ValueTable ShortForms(const panel::ValueTable& table);
 
-// The same for lists whose labels carry a unit or a joiner ("44100 Hz",
-// "44100H", "16 Bit", "16B", "A&B"): the command line gives the short form
-// (44100, 16, AB) or the label itself.
+// The index for a short form or the label itself.
 int ShortListIndex(const panel::ValueTable& table, const std::string& option,
                    const std::string& text);
 

@@ -15,7 +15,7 @@ namespace quillon::cli {
 void SetUpPainting() { platform::qt::EnsureOffscreenPainting("quillon-cli"); }
 
 platform::Size PictureSize(const Arguments& args) {
-  const std::string text = args.Value("--size").value_or("960x540");
+  const std::string text = args.Value("--size").value_or(kDefaultPictureSize);
   const auto x = text.find('x');
   int w = 0, h = 0;
   const bool ok =

@@ -13,7 +13,9 @@ namespace quillon::cli {
 // before drawing.
 void SetUpPainting();
 
-// --size WxH (960x540 by default), each side 100 to 8000 pixels; a usage
+inline constexpr char kDefaultPictureSize[] = "960x540";
+
+// --size WxH (kDefaultPictureSize when not given), each side 100 to 8000 pixels; a usage
 // error otherwise.
 platform::Size PictureSize(const Arguments& args);
 

@@ -1,5 +1,7 @@
 #include "cli/render_scope.h"
 
+#include <iterator>
+
 #include "cli/list_option.h"
 #include "panel/control_ids.h"
 #include "scope/scope_scales.h"
@@ -14,15 +16,25 @@ using panel::TableId;
 struct ScopeListOption : ListOption {
   TableId table;
   const char* byDefault;
+  const char* help;
 };
 
 constexpr ScopeListOption kLists[] = {
-    {{"--x-range", ids::kScopeXRange}, TableId::ScopeXRange, "the shortest that holds the record"},
-    {{"--x-mult", ids::kScopeXMultiplier}, TableId::ScopeXMultiplier, "x1"},
-    {{"--a-range", ids::kScopeARange}, TableId::ScopeARange, "fitted to channel A's full scale"},
-    {{"--a-mult", ids::kScopeAMultiplier}, TableId::ScopeAMultiplier, "Off"},
-    {{"--b-range", ids::kScopeBRange}, TableId::ScopeBRange, "fitted to channel B's full scale"},
-    {{"--b-mult", ids::kScopeBMultiplier}, TableId::ScopeBMultiplier, "Off"},
+    {{"--x-range", ids::kScopeXRange},
+     TableId::ScopeXRange,
+     "the shortest that holds the record",
+     "the time the pane spans"},
+    {{"--x-mult", ids::kScopeXMultiplier}, TableId::ScopeXMultiplier, "x1", "the time zoom"},
+    {{"--a-range", ids::kScopeARange},
+     TableId::ScopeARange,
+     "fitted to channel A's full scale",
+     "channel A's vertical range"},
+    {{"--a-mult", ids::kScopeAMultiplier}, TableId::ScopeAMultiplier, "Off", "channel A's zoom"},
+    {{"--b-range", ids::kScopeBRange},
+     TableId::ScopeBRange,
+     "fitted to channel B's full scale",
+     "channel B's vertical range"},
+    {{"--b-mult", ids::kScopeBMultiplier}, TableId::ScopeBMultiplier, "Off", "channel B's zoom"},
 };
 
 constexpr const char* kTypeWords[] = {"waveform", "sum", "difference", "lissajous"};
@@ -38,22 +50,22 @@ int TypeIndex(const panel::ValueTable& table, std::string text) {
 }  // namespace
 
 const std::vector<std::string>& ScopeOptionNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n{"--type"};
-    for (const ListOption& l : kLists) n.emplace_back(l.option);
-    return n;
-  }();
+  static const std::vector<std::string> names =
+      OptionNames({ScopeOptions(panel::BuildValueTables())});
   return names;
 }
 
-std::string ScopeOptionsHelp(const panel::ValueTables& tables) {
-  std::string text =
-      "Oscilloscope options (--scope), as the window shows a file just opened unless given:\n"
-      "  --type waveform|sum|difference|lissajous  default waveform\n";
+OptionGroup ScopeOptions(const panel::ValueTables& tables) {
+  OptionGroup group{"Oscilloscope options (--scope), as the window shows a file just opened",
+                    {Option("--type", "TYPE", "the oscilloscope's type")
+                         .Labels({std::begin(kTypeWords), std::end(kTypeWords)})
+                         .Default(kTypeWords[0])}};
   for (const ScopeListOption& l : kLists) {
-    text += ListOptionHelp(l.option, tables[l.table].labels, l.byDefault);
+    OptionSpec spec = ListSpec(l.option, "LABEL", tables[l.table], -1, l.help);
+    spec.byDefault = l.byDefault;
+    group.options.push_back(std::move(spec));
   }
-  return text;
+  return group;
 }
 
 void ApplyScopeOptions(const Arguments& args, scope::ScopeContext& context) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/option_spec.h"
 #include "panel/value_table.h"
 #include "scope/scope_context.h"
 
@@ -14,8 +15,8 @@ namespace quillon::cli {
 
 const std::vector<std::string>& ScopeOptionNames();
 
-// The options with the labels they take and their defaults, for --help.
-std::string ScopeOptionsHelp(const panel::ValueTables& tables);
+// The options with the labels they take and their defaults.
+OptionGroup ScopeOptions(const panel::ValueTables& tables);
 
 // Throws a usage CliError naming the labels for a label not in its list.
 void ApplyScopeOptions(const Arguments& args, scope::ScopeContext& context);

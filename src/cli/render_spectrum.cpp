@@ -62,46 +62,50 @@ void Choose(spectrum::SpectrumContext& c, const char* option, int control,
   c.toolbars.Select(control, ListIndex(list.items, option, label));
 }
 
-std::string Labels(const panel::ValueTables& t, TableId id) { return Choices(t[id].labels); }
-
 }  // namespace
 
 const std::vector<std::string>& SpectrumOptionNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n{"--spectrum-type"};
-    for (const ListOption& l : kLists) n.emplace_back(l.option);
-    for (const char* a : kAxisOptions) n.emplace_back(a);
-    return n;
-  }();
+  static const std::vector<std::string> names =
+      OptionNames({SpectrumOptions(panel::BuildValueTables())});
   return names;
 }
 
-std::string SpectrumOptionsHelp(const panel::ValueTables& t) {
-  return "Spectrum analyzer options (--spectrum), as the window shows a file just opened unless "
-         "given:\n" +
-         ListOptionHelp("--spectrum-type", t[TableId::SpectrumTypeTable].labels,
-                        "AMS; CCR needs both channels") +
-         ListOptionHelp("--fft", t[TableId::FftPoints].labels, "512") +
-         ListOptionHelp("--window", t[TableId::WindowFunction].labels, "REC; AMS only") +
-         "  --sx-range AMS, PHS: " + Labels(t, TableId::SpectrumFrequencyRange) +
-         "\n"
-         "             ACR, CCR: " +
-         Labels(t, TableId::CorrelationXRange) +
-         "\n"
-         "             default the smallest range that holds the result\n" +
-         ListOptionHelp("--sx-mult", t[TableId::SpectrumXMultiplier].labels, "x1") +
-         "  --sa-range, --sb-range  AMS: " + Labels(t, TableId::SpectrumAVolts) +
-         " (normalised: " + Labels(t, TableId::SpectrumANormalized) +
-         ")\n"
-         "             PHS: " +
-         Labels(t, TableId::PhaseARange) + "  ACR, CCR: " + Labels(t, TableId::CorrelationARange) +
-         "\n"
-         "             default fitted to the channel (Off for a channel the record lacks; B under "
-         "CCR)\n" +
-         ListOptionHelp("--sa-mult, --sb-mult", t[TableId::SpectrumAMultiplier].labels, "Off") +
-         "  --log [on|off]         AMS: logarithmic frequency axis, default off\n"
-         "  --db [on|off]          AMS: levels in dB, default off\n"
-         "  --normalized [on|off]  AMS: relative to each channel's peak, default on\n";
+OptionGroup SpectrumOptions(const panel::ValueTables& t) {
+  const auto labels = [&](TableId id) { return t[id].labels; };
+  const auto list = [&](const char* name, TableId id, const char* help) {
+    return ListSpec(name, "LABEL", t[id], t[id].builtInDefault, help);
+  };
+  const auto range = [&](const char* name, const char* channel, TableId volts, TableId normalized,
+                         TableId phase, TableId correlation) {
+    return Option(name, "LABEL", std::string("channel ") + channel + "'s vertical range")
+        .Labels("AMS", labels(volts))
+        .Labels("AMS normalised", labels(normalized))
+        .Labels("PHS", labels(phase))
+        .Labels("ACR, CCR", labels(correlation))
+        .Default("fitted to the channel; Off for a channel the record lacks, and B under CCR");
+  };
+  const auto axis = [](const char* name, const char* byDefault, const char* help) {
+    return Option(name, "on|off", help).ValueOptional().Labels({"on", "off"}).Default(byDefault);
+  };
+  OptionSpec type =
+      list("--spectrum-type", TableId::SpectrumTypeTable, "the analysis; CCR needs both channels");
+  OptionSpec window = list("--window", TableId::WindowFunction, "the FFT window; AMS only");
+  return {"Spectrum analyzer options (--spectrum), as the window shows a file just opened",
+          {type, list("--fft", TableId::FftPoints, "points of the transform"), window,
+           Option("--sx-range", "LABEL", "the frequency (or lag) range")
+               .Labels("AMS, PHS", labels(TableId::SpectrumFrequencyRange))
+               .Labels("ACR, CCR", labels(TableId::CorrelationXRange))
+               .Default("the smallest range that holds the result"),
+           list("--sx-mult", TableId::SpectrumXMultiplier, "the horizontal zoom"),
+           range("--sa-range", "A", TableId::SpectrumAVolts, TableId::SpectrumANormalized,
+                 TableId::PhaseARange, TableId::CorrelationARange),
+           range("--sb-range", "B", TableId::SpectrumBVolts, TableId::SpectrumBNormalized,
+                 TableId::PhaseBRange, TableId::CorrelationBRange),
+           list("--sa-mult", TableId::SpectrumAMultiplier, "channel A's vertical zoom"),
+           list("--sb-mult", TableId::SpectrumBMultiplier, "channel B's vertical zoom"),
+           axis("--log", "off", "AMS: a logarithmic frequency axis"),
+           axis("--db", "off", "AMS: levels in dB"),
+           axis("--normalized", "on", "AMS: levels relative to each channel's peak")}};
 }
 
 void ApplySpectrumOptions(const Arguments& args, spectrum::SpectrumContext& c) {

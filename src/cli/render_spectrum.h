@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/option_spec.h"
 #include "panel/value_table.h"
 #include "spectrum/spectrum_context.h"
 
@@ -17,8 +18,9 @@ namespace quillon::cli {
 
 const std::vector<std::string>& SpectrumOptionNames();
 
-// The options with the labels they take and their defaults, for --help.
-std::string SpectrumOptionsHelp(const panel::ValueTables& tables);
+// The options with the labels they take (by type where the type changes
+// them) and their defaults.
+OptionGroup SpectrumOptions(const panel::ValueTables& tables);
 
 // Throws a usage CliError naming the labels for a label not in its list
 // (which for the ranges depends on the type), and for a list the record or

@@ -1,6 +1,5 @@
 #include "cli/sampling_options.h"
 
-#include "cli/cli_error.h"
 #include "cli/list_option.h"
 #include "cli/number_option.h"
 
@@ -8,11 +7,28 @@ namespace quillon::cli {
 
 using panel::TableId;
 
-const std::vector<std::string>& SamplingOptionNames() {
-  static const std::vector<std::string> names = {"--rate",   "--bits",    "--channels",
-                                                 "--points", "--trigger", "--source",
-                                                 "--edge",   "--level",   "--delay"};
-  return names;
+OptionGroup SamplingOptions(const panel::ValueTables& t) {
+  const auto list = [&](const char* name, const char* placeholder, TableId id, bool shortForms,
+                        const char* help) {
+    const panel::ValueTable& table = t[id];
+    return ListSpec(name, placeholder, shortForms ? ShortForms(table) : table, table.builtInDefault,
+                    help);
+  };
+  const auto number = [&](const char* name, const char* placeholder, TableId id, const char* help) {
+    return Option(name, placeholder, help).Default(std::to_string(t[id].builtInDefault));
+  };
+  return {"Sampling and trigger options",
+          {list("--rate", "HZ", TableId::SamplingFrequency, true, "the sampling frequency"),
+           list("--bits", "BITS", TableId::SamplingResolution, true, "the sampling resolution"),
+           list("--channels", "CH", TableId::SamplingChannels, true, "the channels recorded"),
+           number("--points", "N", TableId::RecordLength, "points in a record, 1 to 1000000"),
+           list("--trigger", "MODE", TableId::TriggerMode, false, "the trigger mode"),
+           list("--source", "CH", TableId::TriggerSource, false, "the trigger's channel"),
+           list("--edge", "EDGE", TableId::TriggerEdge, false, "the trigger's edge"),
+           number("--level", "PCT", TableId::TriggerLevel,
+                  "the trigger level in percent of full scale, -100 to 100"),
+           number("--delay", "PCT", TableId::TriggerDelay,
+                  "the trigger delay in percent of the record, -100 to 100")}};
 }
 
 void ApplySamplingOptions(const Arguments& args, instrument::Instrument& instrument) {

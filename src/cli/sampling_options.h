@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/option_spec.h"
 #include "instrument/instrument.h"
 
 namespace quillon::cli {
 
-const std::vector<std::string>& SamplingOptionNames();
+// The options above with the labels of the sampling and trigger lists and
+// their built-in choices as defaults.
+OptionGroup SamplingOptions(const panel::ValueTables& tables);
 
 // Throws a usage CliError for a value that is no label or number in range.
 void ApplySamplingOptions(const Arguments& args, instrument::Instrument& instrument);

@@ -145,11 +145,12 @@ void FrameModel::ApplyPanelToFrame() {
   window_.UpdateCommandUi();
 }
 
-void FrameModel::ApplyInstrumentVisibility() {
+void FrameModel::ApplyInstrumentVisibility(AutoRun autoRun) {
   if ((instrument_.panel.scopeShown != 0) != scopeShown_) ToggleScopePane();
   if ((instrument_.panel.spectrumShown != 0) != spectrumShown_) ToggleSpectrumPane();
   UpdateControlEnabling();
-  if (instrument_.display.autoRunAtStartup && !window_.CaptureRunning() && AutoRunAllowed(phase_)) {
+  if (autoRun == AutoRun::AsConfigured && instrument_.display.autoRunAtStartup &&
+      !window_.CaptureRunning() && AutoRunAllowed(phase_)) {
     window_.StartAutoRun();
   }
   window_.UpdateCommandUi();

@@ -32,6 +32,9 @@ struct FrameTitle {
   bool modified = false;
 };
 
+// Whether showing the instruments starts the configured auto-run.
+enum class AutoRun { AsConfigured, Skip };
+
 class FrameModel : public panel::ControlHandler {
  public:
   FrameModel(panel::ParameterToolbars& toolbars, instrument::Instrument& instrument,
@@ -79,8 +82,8 @@ class FrameModel : public panel::ControlHandler {
   // document and the views.
   void ApplyPanelToFrame();
   // The panes follow the panel's shown flags, the controls their enabling,
-  // and a configured auto-run starts once start-up is over.
-  void ApplyInstrumentVisibility();
+  // and a configured auto-run starts once start-up is over (unless skipped).
+  void ApplyInstrumentVisibility(AutoRun autoRun = AutoRun::AsConfigured);
   void UpdateControlEnabling();
 
   // --- the window and its document

@@ -107,4 +107,68 @@ TEST(EndToEnd, TheWindowShowsMenuButtonsToolbarsAndTwoPanesAfterTheSplash) {
   EXPECT_LT(GeometryOf(panes[0]).bottom(), GeometryOf(panes[1]).top());
 }
 
+// The program started as a file manager's "Open with" starts it, left to
+// take its snapshot; the inventory of what it showed.
+Inventory SnapshotOfStart(const QTemporaryDir& dir, const QStringList& arguments) {
+  const QString png = dir.filePath("start.png");
+  QProcess quillon;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("QUILLON_SNAPSHOT", png);
+  env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+  quillon.setProcessEnvironment(env);
+  quillon.start(QUILLON_EXE, arguments);
+  EXPECT_TRUE(quillon.waitForStarted(10'000));
+  EXPECT_TRUE(quillon.waitForFinished(30'000)) << "the program did not end after its snapshot";
+  EXPECT_EQ(quillon.exitCode(), 0) << quillon.readAllStandardError().toStdString();
+  return ReadInventory((png + ".txt").toStdString());
+}
+
+TEST(EndToEnd, AFileOnTheCommandLineOpensAfterTheSplashOrShowsWhyNot) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString tone = dir.filePath("tone.wav");
+  QProcess cli;
+  cli.start(QUILLON_CLI, {"generate", "-o", tone, "--channels", "AB", "--wave-b", "Square"});
+  ASSERT_TRUE(cli.waitForFinished(30'000));
+  ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+
+  const Inventory opened = SnapshotOfStart(dir, {tone});
+  EXPECT_EQ(opened.All("title"), std::vector<std::string>{"tone.wav - Quillon"});
+  EXPECT_TRUE(opened.All("message").empty());
+
+  const QString bad = dir.filePath("bad.wav");
+  std::ofstream(bad.toStdString(), std::ios::binary) << "RIFX not a wave at all";
+  const Inventory refused = SnapshotOfStart(dir, {bad});
+  EXPECT_EQ(refused.All("title"), std::vector<std::string>{"Untitled - Quillon"});
+  EXPECT_EQ(refused.All("message"),
+            std::vector<std::string>{"Non-RIFF file is currently not supported"});
+}
+
+// --version and --help answer before any window, so they need no display.
+TEST(EndToEnd, VersionAndHelpNeedNoDisplay) {
+  for (const char* option : {"--version", "--help"}) {
+    QProcess quillon;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      env.remove(display);
+    quillon.setProcessEnvironment(env);
+    quillon.start(QUILLON_EXE, {option});
+    ASSERT_TRUE(quillon.waitForFinished(10'000)) << option;
+    EXPECT_EQ(quillon.exitCode(), 0) << option;
+    const std::string out = quillon.readAllStandardOutput().toStdString();
+    if (std::string(option) == "--version") {
+      EXPECT_EQ(out, std::string("quillon ") + QUILLON_VERSION + "\n");
+    } else {
+      EXPECT_NE(out.find("Usage: quillon [FILE.wav]"), std::string::npos);
+    }
+  }
+  QProcess refused;
+  refused.start(QUILLON_EXE, {"--bogus"});
+  ASSERT_TRUE(refused.waitForFinished(10'000));
+  EXPECT_EQ(refused.exitCode(), 2);
+  EXPECT_NE(refused.readAllStandardError().toStdString().find("unknown option --bogus"),
+            std::string::npos);
+}
+
 }  // namespace

@@ -109,6 +109,50 @@ TEST_F(FileCommands, ARefusedFileLeavesTheRecordOnScreen) {
   EXPECT_EQ(doc().PathName(), Path("good.wav"));
 }
 
+// quillon FILE.wav: the file opens once the splash has gone, as File > Open
+// opens it, and the configured auto-run does not replace it with live
+// records; a refused file shows File > Open's message over the empty
+// document.
+TEST(DocumentAtStart, OpensAfterTheSplashAndStaysStopped) {
+  AppRig rig(/*autoRun=*/true);
+  const std::string path = rig.folder.path + "start.wav";
+  WritePcmWav(path, 22050, 2, {1000, -1000, 2000, -2000});
+  ASSERT_TRUE(rig.app->InitInstance(path));
+  rig.scheduler.RunFor(kSplashMilliseconds - 1);
+  EXPECT_EQ(rig.app->Document()->PathName(), "");
+  rig.scheduler.RunFor(1);
+  EXPECT_EQ(rig.app->Document()->PathName(), path);
+  EXPECT_EQ(rig.app->Document()->sampleCount, 2u);
+  EXPECT_EQ(ShownTitle(rig.Frame()), "start.wav - Quillon");
+  rig.scheduler.RunFor(10'000);
+  EXPECT_FALSE(rig.Frame().Capture().Running());
+  EXPECT_EQ(rig.devices.Clicks(), 0);
+  EXPECT_TRUE(rig.ui.messages.empty());
+}
+
+TEST(DocumentAtStart, ARefusedFileShowsFileOpensMessage) {
+  struct Case {
+    const char* name;
+    const char* content;  // nullptr: the file does not exist
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"bad.wav", "RIFX not a wave at all", "Non-RIFF file is currently not supported"},
+        Case{"missing.wav", nullptr, ""}}) {
+    AppRig rig(/*autoRun=*/false);
+    const std::string path = rig.folder.path + c.name;
+    if (c.content != nullptr) std::ofstream(path, std::ios::binary) << c.content;
+    ASSERT_TRUE(rig.app->InitInstance(path));
+    rig.scheduler.RunFor(kSplashMilliseconds);
+    EXPECT_TRUE(rig.Frame().isVisible()) << c.name;
+    ASSERT_EQ(rig.ui.messages.size(), 1u) << c.name;
+    if (c.message[0] != '\0') {
+      EXPECT_EQ(rig.ui.messages[0], c.message);
+    }
+    EXPECT_EQ(rig.app->Document()->PathName(), "") << c.name;
+  }
+}
+
 TEST_F(FileCommands, SaveAsWritesADocumentThatOpensAgain) {
   WritePcmWav(Path("in.wav"), 48000, 1, {-32768, 0, 32767});
   ASSERT_TRUE(frame().Model().Files().OpenDocument(Path("in.wav")));

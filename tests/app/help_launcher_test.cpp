@@ -73,5 +73,24 @@ TEST(DesktopUrlOpener, ReportsAPageNoViewerCouldShow) {
   }
 }
 
+// Help finds its page beside the program in a build tree and under
+// share/quillon/ in an installed one; the page beside the program wins.
+TEST(HelpPage, IsFoundInTheBuildTreeAndInTheInstalledTree) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string root = dir.path().toStdString();
+  const std::string bin = root + "/bin/";
+  const std::string installed = root + "/share/quillon/Mirabel.htm";
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(root + "/share/quillon");
+
+  EXPECT_EQ(HelpPagePath(bin), bin + "Mirabel.htm") << "neither: where it was looked for";
+  std::ofstream(installed) << "<html></html>";
+  EXPECT_EQ(HelpPagePath(bin), installed);
+  EXPECT_EQ(HelpUrl(bin, "Main_Contents"), "file://" + installed + "#Main_Contents");
+  std::ofstream(bin + "Mirabel.htm") << "<html></html>";
+  EXPECT_EQ(HelpPagePath(bin), bin + "Mirabel.htm");
+}
+
 }  // namespace
 }  // namespace quillon::app

@@ -85,6 +85,23 @@ TEST_F(CliGenerate, AStereoSweepWritesItsOwnSeconds) {
   EXPECT_NEAR(std::stod(v["rms_b"]), 1.0 / std::sqrt(2.0), 2e-3);
 }
 
+// A range asks for a sweep: it plays for the dialog's duration, not as the
+// plain tone for --seconds, and is the same file as with --sweep-seconds 1.
+TEST_F(CliGenerate, ASweepRangeAloneTurnsTheSweepOnForTheDialogsDuration) {
+  const auto alone = RunCli("generate -o " + Path("alone.wav") + " --sweep-a 100:1000 --seconds 5");
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  const auto timed = RunCli("generate -o " + Path("timed.wav") +
+                            " --sweep-a 100:1000 --sweep-seconds 1 --seconds 5");
+  ASSERT_EQ(timed.status, 0) << timed.err;
+  EXPECT_EQ(KeyValues(RunCli("info " + Path("alone.wav")).out)["sample_count"], "44100");
+  EXPECT_EQ(Slurp(Path("alone.wav")), Slurp(Path("timed.wav")));
+
+  const auto channelB = RunCli("generate -o " + Path("b.wav") +
+                               " --channels AB --wave-b Sine --sweep-b 200:300 --seconds 3");
+  ASSERT_EQ(channelB.status, 0) << channelB.err;
+  EXPECT_EQ(KeyValues(RunCli("info " + Path("b.wav")).out)["sample_count"], "44100");
+}
+
 TEST_F(CliGenerate, TextGoesByTheNameOrByTheTextOption) {
   struct Case {
     std::string out, options, written;
