@@ -14,70 +14,27 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/decimal_scale.h"
-#include "document/lumetra_doc.h"
-#include "instrument/instrument.h"
 #include "spectrum/spectrum_analysis.h"
 #include "spectrum/spectrum_signal.h"
 #include "spectrum/window.h"
+#include "stereo_record.h"
 
 namespace {
 
 using namespace quillon;
 
-class NoHost : public document::DocumentHost {
- public:
-  void ApplyPanelToFrame() override {}
-  void UpdateAllViews() override {}
-  void PostCloseDocument() override {}
-};
-
 // The record, built in memory once: a 1 kHz tone, a slower one and a
 // little noise on A, a 7 kHz tone and noise on B, 16 bits at 96 kHz.
-class LongRecord {
- public:
-  static const document::CLumetraDoc& Doc() {
-    static LongRecord record;
-    return record.doc_;
-  }
-
- private:
-  LongRecord() {
-    constexpr std::uint32_t kRate = 96000;
-    constexpr std::uint32_t kCount = 500 * kRate;
-    doc_.channelMask = panel::ChannelMask::AB;
-    doc_.sampleCount = kCount;
-    const document::IntervalScale interval = document::IntervalFromRate(kRate);
-    doc_.intervalMantissa = interval.mantissa;
-    doc_.intervalCode = interval.code;
-    doc_.waveHeader.format.samplesPerSec = kRate;
-    document::ChannelScale& a = doc_.channelA;
-    a.bits = 16;
-    a.fullScaleMax = 1000;
-    a.fullScaleMin = -1000;
-    a.exponentCode = 9;
-    a.samples.resize(kCount);
-    document::ChannelScale& b = doc_.channelB;
-    b = a;
-    std::uint32_t state = 1;
-    for (std::uint32_t t = 0; t < kCount; ++t) {
-      state = state * 1664525u + 1013904223u;
-      const double noise = 0.01 * (static_cast<double>(state >> 8) / 16777216.0 - 0.5);
-      const double v = 0.5 * std::sin(2 * 3.141592653589793 * 1000.0 * t / kRate) +
-                       0.2 * std::sin(2 * 3.141592653589793 * 37.0 * t / kRate) + noise;
-      const double w = 0.3 * std::sin(2 * 3.141592653589793 * 7000.0 * t / kRate) - noise;
-      a.samples[t] = static_cast<std::uint16_t>(32768 + std::lround(v * 32767));
-      b.samples[t] = static_cast<std::uint16_t>(32768 + std::lround(w * 32767));
-    }
-    doc_.zeroLevelA = a.ZeroLevel();
-    doc_.zeroLevelB = b.ZeroLevel();
-    doc_.ComputeStatistics(document::kScopeBoth);
-  }
-
-  instrument::Instrument instrument_;
-  NoHost host_;
-  document::CLumetraDoc doc_{instrument_, host_};
-};
+const document::CLumetraDoc& LongRecord() {
+  static const bench::StereoRecord record(
+      96000, 500 * 96000, 0.01,
+      [](double t) {
+        const double w = 2 * 3.141592653589793 * t;
+        return 0.5 * std::sin(w * 1000.0) + 0.2 * std::sin(w * 37.0);
+      },
+      [](double t) { return 0.3 * std::sin(2 * 3.141592653589793 * 7000.0 * t); });
+  return record.Doc();
+}
 
 spectrum::SpectrumSettings Hanning(int points) {
   spectrum::SpectrumSettings s;
@@ -157,7 +114,7 @@ class FftwAms {
 };
 
 void QuillonFramedAms(benchmark::State& state) {
-  const document::CLumetraDoc& doc = LongRecord::Doc();
+  const document::CLumetraDoc& doc = LongRecord();
   const auto n = static_cast<int>(state.range(0));
   spectrum::SpectrumAnalysis analysis;
   for (auto _ : state) {
@@ -180,7 +137,7 @@ void QuillonFramedAms(benchmark::State& state) {
 }
 
 void FftwFramedAms(benchmark::State& state) {
-  const document::CLumetraDoc& doc = LongRecord::Doc();
+  const document::CLumetraDoc& doc = LongRecord();
   FftwAms fftw(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(fftw.Run(doc).data());
 }
