@@ -1,6 +1,5 @@
 // quillon: the instrument's window.
 #include <QApplication>
-#include <QStringList>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -42,10 +41,10 @@ bool PrintedWithoutWindow(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (PrintedWithoutWindow(argc, argv)) return 0;
   QApplication application(argc, argv);
-  // What is left once Qt has taken its own options.
-  std::vector<std::string> words;
-  const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) words.push_back(arguments[i].toStdString());
+  // QApplication has taken its own options out of argc and argv; what is
+  // left is read as the desktop passed it, bytes and all, so that a file
+  // name in any encoding opens.
+  const std::vector<std::string> words(argv + 1, argv + argc);
   const StartRequest request = quillon::app::ReadCommandLine(words);
   if (request.action == StartRequest::Action::Refuse) {
     std::fprintf(stderr, "quillon: %s\n\n%s", request.problem.c_str(),

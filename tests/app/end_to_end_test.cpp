@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -143,6 +145,20 @@ TEST(EndToEnd, AFileOnTheCommandLineOpensAfterTheSplashOrShowsWhyNot) {
   EXPECT_EQ(refused.All("title"), std::vector<std::string>{"Untitled - Quillon"});
   EXPECT_EQ(refused.All("message"),
             std::vector<std::string>{"Non-RIFF file is currently not supported"});
+
+  // A name that is not in the desktop's encoding (Latin-1 bytes), after one
+  // of Qt's own options, opens all the same: the name is taken as bytes.
+  const std::string latin1 = dir.path().toStdString() + "/caf\xe9.wav";
+  std::filesystem::copy_file(tone.toStdString(), latin1);
+  const std::string png = dir.filePath("latin1.png").toStdString();
+  const std::string command = "QT_QPA_PLATFORM=offscreen QUILLON_SNAPSHOT='" + png +
+                              "' XDG_CONFIG_HOME='" + dir.filePath("config").toStdString() +
+                              "' '" QUILLON_EXE "' -style fusion '" + latin1 + "' 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const Inventory bytes = ReadInventory(png + ".txt");
+  EXPECT_TRUE(bytes.All("message").empty());
+  ASSERT_EQ(bytes.All("title").size(), 1u);
+  EXPECT_NE(bytes.All("title")[0], "Untitled - Quillon");
 }
 
 // --version and --help answer before any window, so they need no display.
