@@ -172,7 +172,9 @@ void ApplySpectrumSettings(SpectrumContext& c) {
   if (v.bCode == 0) ClearCursorsOn(s, Channel::B);
   RescaleVertical(c, ScrollBarId::VerticalB, v.bMult, s.scroll.bPos, s.scroll.bMax);
   s.layoutDirty = true;
-  c.analysis.RestartAveraging();
+  // A range or zoom only redraws; what the spectrum is made of (N, window,
+  // channels) changes its settings, which starts an average over.
+  c.analysis.RequestRecompute();
   c.host.Invalidate();
 }
 

@@ -14,6 +14,7 @@
 #include "spectrum/spectrum_analysis.h"
 #include "spectrum/spectrum_averaging_choice.h"
 #include "spectrum/spectrum_test_record.h"
+#include "spectrum/spectrum_view_rig.h"
 
 namespace quillon::spectrum {
 namespace {
@@ -176,6 +177,30 @@ TEST(SpectrumAveragingChoice, TakesEffectOnLiveAmplitudeSpectraOnly) {
   EXPECT_EQ(AveragingReadout(SpectrumAveraging::Exponential, 40), "Exponential 40");
   EXPECT_EQ(AveragingReadout(SpectrumAveraging::PeakHold, 7), "Peak hold 7");
   EXPECT_EQ(AveragingReadout(SpectrumAveraging::Off, 7), "");
+}
+
+// In the view: live records count into the plot's corner readout; a range
+// change only redraws the average, another N starts it over.
+TEST(SpectrumViewAveraging, RangesKeepTheAverageAndAnotherSizeStartsItOver) {
+  fixtures::SpectrumViewRig rig;
+  rig.record.SetA(fixtures::Sine(4096, 1000, 0.5, 8000));
+  rig.Open();
+  ChooseSpectrumAveraging(rig.context, SpectrumAveraging::Last16);
+  const auto readout = [&rig] {
+    for (const auto& t : rig.Paint().texts) {
+      if (t.text.rfind("Average ", 0) == 0) return t.text;
+    }
+    return std::string();
+  };
+  for (int record = 0; record < 3; ++record) {
+    rig.view.OnNewRecord();
+    rig.Paint();
+  }
+  EXPECT_EQ(readout(), "Average 3/16");
+  rig.Choose(panel::ids::kSpectrumARange, 1);
+  EXPECT_EQ(readout(), "Average 3/16");
+  rig.Choose(panel::ids::kFftPoints, 3);
+  EXPECT_EQ(readout(), "Average 1/16");
 }
 
 }  // namespace
