@@ -35,7 +35,7 @@ struct Completed {
 std::vector<Completed> Merged(const OptionGroups& groups) {
   std::vector<Completed> merged;
   for (const OptionGroup& group : groups) {
-    for (const OptionSpec& option : group.options) {
+    for (const OptionDescription& option : group.options) {
       auto it = std::find_if(merged.begin(), merged.end(),
                              [&](const Completed& c) { return c.name == option.name; });
       if (it == merged.end()) {

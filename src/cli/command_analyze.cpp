@@ -25,10 +25,13 @@ bool OnOff(const std::string& value) {
 
 OptionGroups AnalyzeOptions(const panel::ValueTables& t) {
   using panel::TableId;
-  OptionSpec type = ListSpec("--type", "TYPE", t[TableId::SpectrumTypeTable], -1, "the analysis");
-  OptionSpec fft = ListSpec("--fft", "N", t[TableId::FftPoints], -1, "points of the transform");
-  OptionSpec window = ListSpec("--window", "W", t[TableId::WindowFunction], -1, "the FFT window");
-  for (OptionSpec* fromPanel : {&type, &fft, &window}) fromPanel->byDefault = "the panel's";
+  OptionDescription type =
+      ListDescription("--type", "TYPE", t[TableId::SpectrumTypeTable], -1, "the analysis");
+  OptionDescription fft =
+      ListDescription("--fft", "N", t[TableId::FftPoints], -1, "points of the transform");
+  OptionDescription window =
+      ListDescription("--window", "W", t[TableId::WindowFunction], -1, "the FFT window");
+  for (OptionDescription* fromPanel : {&type, &fft, &window}) fromPanel->byDefault = "the panel's";
   return {{"Analysis options",
            {Option("-o", "OUT.txt", "the spectrum text export").Files("*"), type, fft, window,
             Option("--dc", "on|off", "remove the DC part before the transform")

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
-#include "cli/option_spec.h"
+#include "cli/option_description.h"
 #include "panel/value_table.h"
 
 namespace quillon::cli {

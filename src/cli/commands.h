@@ -2,7 +2,7 @@
 // The commands of quillon-cli; each returns the exit status or throws
 // CliError. Beside each, the description of every option it takes.
 #include "cli/arguments.h"
-#include "cli/option_spec.h"
+#include "cli/option_description.h"
 #include "panel/value_table.h"
 
 namespace quillon::cli {

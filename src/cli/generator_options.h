@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/option_spec.h"
+#include "cli/option_description.h"
 #include "instrument/instrument.h"
 
 namespace quillon::cli {

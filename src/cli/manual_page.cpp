@@ -35,7 +35,7 @@ std::string Join(const std::vector<std::string>& words, const std::string& betwe
   return text;
 }
 
-std::string OptionItem(const OptionSpec& o) {
+std::string OptionItem(const OptionDescription& o) {
   std::string item = ".TP\n\\fB" + RoffText(o.name) + "\\fR";
   if (!o.placeholder.empty()) {
     const std::string value = "\\fI" + RoffText(o.placeholder) + "\\fR";
@@ -55,7 +55,7 @@ std::string CommandSection(const Command& c) {
   text += RoffText(std::string(c.summary)) + ".\n";
   for (const OptionGroup& group : OptionsOf(c)) {
     text += ".PP\n\\fI" + RoffText(group.title) + ":\\fR\n";
-    for (const OptionSpec& option : group.options) text += OptionItem(option);
+    for (const OptionDescription& option : group.options) text += OptionItem(option);
   }
   return text;
 }

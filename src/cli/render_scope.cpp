@@ -61,9 +61,9 @@ OptionGroup ScopeOptions(const panel::ValueTables& tables) {
                          .Labels({std::begin(kTypeWords), std::end(kTypeWords)})
                          .Default(kTypeWords[0])}};
   for (const ScopeListOption& l : kLists) {
-    OptionSpec spec = ListSpec(l.option, "LABEL", tables[l.table], -1, l.help);
-    spec.byDefault = l.byDefault;
-    group.options.push_back(std::move(spec));
+    OptionDescription option = ListDescription(l.option, "LABEL", tables[l.table], -1, l.help);
+    option.byDefault = l.byDefault;
+    group.options.push_back(std::move(option));
   }
   return group;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/option_spec.h"
+#include "cli/option_description.h"
 #include "panel/value_table.h"
 #include "scope/scope_context.h"
 

@@ -73,7 +73,7 @@ const std::vector<std::string>& SpectrumOptionNames() {
 OptionGroup SpectrumOptions(const panel::ValueTables& t) {
   const auto labels = [&](TableId id) { return t[id].labels; };
   const auto list = [&](const char* name, TableId id, const char* help) {
-    return ListSpec(name, "LABEL", t[id], t[id].builtInDefault, help);
+    return ListDescription(name, "LABEL", t[id], t[id].builtInDefault, help);
   };
   const auto range = [&](const char* name, const char* channel, TableId volts, TableId normalized,
                          TableId phase, TableId correlation) {
@@ -87,9 +87,9 @@ OptionGroup SpectrumOptions(const panel::ValueTables& t) {
   const auto axis = [](const char* name, const char* byDefault, const char* help) {
     return Option(name, "on|off", help).ValueOptional().Labels({"on", "off"}).Default(byDefault);
   };
-  OptionSpec type =
+  OptionDescription type =
       list("--spectrum-type", TableId::SpectrumTypeTable, "the analysis; CCR needs both channels");
-  OptionSpec window = list("--window", TableId::WindowFunction, "the FFT window; AMS only");
+  OptionDescription window = list("--window", TableId::WindowFunction, "the FFT window; AMS only");
   return {"Spectrum analyzer options (--spectrum), as the window shows a file just opened",
           {type, list("--fft", TableId::FftPoints, "points of the transform"), window,
            Option("--sx-range", "LABEL", "the frequency (or lag) range")

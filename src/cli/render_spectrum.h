@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/option_spec.h"
+#include "cli/option_description.h"
 #include "panel/value_table.h"
 #include "spectrum/spectrum_context.h"
 

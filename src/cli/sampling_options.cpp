@@ -11,8 +11,8 @@ OptionGroup SamplingOptions(const panel::ValueTables& t) {
   const auto list = [&](const char* name, const char* placeholder, TableId id, bool shortForms,
                         const char* help) {
     const panel::ValueTable& table = t[id];
-    return ListSpec(name, placeholder, shortForms ? ShortForms(table) : table, table.builtInDefault,
-                    help);
+    return ListDescription(name, placeholder, shortForms ? ShortForms(table) : table,
+                           table.builtInDefault, help);
   };
   const auto number = [&](const char* name, const char* placeholder, TableId id, const char* help) {
     return Option(name, placeholder, help).Default(std::to_string(t[id].builtInDefault));

@@ -24,7 +24,7 @@ std::string WrappedChoices(const std::vector<std::string>& labels, std::size_t i
   return text;
 }
 
-std::string OptionHelp(const OptionSpec& o) {
+std::string OptionHelp(const OptionDescription& o) {
   std::string text = "  " + OptionWithValue(o);
   text += text.size() + 2 > kHelpColumn ? "\n" + std::string(kHelpColumn, ' ')
                                         : std::string(kHelpColumn - text.size(), ' ');
@@ -49,7 +49,7 @@ std::string OptionHelp(const OptionSpec& o) {
 
 }  // namespace
 
-std::string OptionWithValue(const OptionSpec& o) {
+std::string OptionWithValue(const OptionDescription& o) {
   if (o.placeholder.empty()) return o.name;
   return o.name + (o.valueOptional ? " [" + o.placeholder + "]" : " " + o.placeholder);
 }
@@ -91,7 +91,7 @@ std::string CommandUsage(const Command& c) {
       "Usage: quillon-cli " + std::string(c.synopsis) + "\n\n" + std::string(c.summary) + "\n";
   for (const OptionGroup& group : OptionsOf(c)) {
     text += "\n" + group.title + ":\n";
-    for (const OptionSpec& option : group.options) text += OptionHelp(option);
+    for (const OptionDescription& option : group.options) text += OptionHelp(option);
   }
   return text;
 }

@@ -11,6 +11,6 @@ std::string CommandUsage(const Command& c);  // quillon-cli COMMAND --help
 std::string VersionText();                   // quillon-cli --version
 
 // "--rate HZ", "--log [on|off]": the option as a command line writes it.
-std::string OptionWithValue(const OptionSpec& option);
+std::string OptionWithValue(const OptionDescription& option);
 
 }  // namespace quillon::cli

@@ -27,8 +27,8 @@ manual=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$packaging/quillon-cli.1" 2>/dev/nul
 offered() {
   (cd "$scratch" && bash -c '
     source "$1"; shift
-    spec=$(complete -p quillon-cli) || exit 1
-    function=${spec##*-F }; function=${function%% *}
+    registration=$(complete -p quillon-cli) || exit 1
+    function=${registration##*-F }; function=${function%% *}
     COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
     "$function"
     printf "%s\n" "${COMPREPLY[@]}" | sort' _ "$packaging/quillon-cli.bash" quillon-cli "$@")

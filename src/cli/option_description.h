@@ -19,7 +19,7 @@ struct Choices {
 
 // Made with Option() or Flag() and the setters below, one entry a line:
 //   Option("--fft", "N", "points of the transform").Labels(table.labels).Default("512")
-struct OptionSpec {
+struct OptionDescription {
   std::string name;              // "--rate"
   std::string placeholder;       // "HZ", "FILE.wav"; empty for an option that takes no value
   bool valueOptional = false;    // "--log [on|off]": given bare, the option means on
@@ -28,22 +28,22 @@ struct OptionSpec {
   std::string help;              // one line, lower case, no full stop
   std::string filePattern;       // a file value: the glob completion offers ("*.wav", "*")
 
-  OptionSpec ValueOptional() &&;
-  OptionSpec Labels(std::vector<std::string> labels) &&;
-  OptionSpec Labels(std::string when, std::vector<std::string> labels) &&;
-  OptionSpec Default(std::string text) &&;
-  OptionSpec Files(std::string glob) &&;
+  OptionDescription ValueOptional() &&;
+  OptionDescription Labels(std::vector<std::string> labels) &&;
+  OptionDescription Labels(std::string when, std::vector<std::string> labels) &&;
+  OptionDescription Default(std::string text) &&;
+  OptionDescription Files(std::string glob) &&;
 };
 
 // An option that takes a value, written as placeholder in the help.
-OptionSpec Option(std::string name, std::string placeholder, std::string help);
+OptionDescription Option(std::string name, std::string placeholder, std::string help);
 // An option that takes no value.
-OptionSpec Flag(std::string name, std::string help);
+OptionDescription Flag(std::string name, std::string help);
 
 // Options shown under one heading ("Generator options").
 struct OptionGroup {
   std::string title;
-  std::vector<OptionSpec> options;
+  std::vector<OptionDescription> options;
 };
 
 using OptionGroups = std::vector<OptionGroup>;
@@ -52,13 +52,14 @@ using OptionGroups = std::vector<OptionGroup>;
 std::vector<std::string> OptionNames(const OptionGroups &groups);
 
 // Every label an option takes under any condition, each once, in order.
-std::vector<std::string> AllLabels(const OptionSpec &option);
+std::vector<std::string> AllLabels(const OptionDescription &option);
 
 // --panel and --config, which every command that sets up the instrument takes.
 OptionGroup CommonOptions();
 
 // A list option over one table, by its labels as the list shows them.
-OptionSpec ListSpec(std::string name, std::string placeholder, const panel::ValueTable &table,
-                    int defaultIndex, std::string help);
+OptionDescription ListDescription(std::string name, std::string placeholder,
+                                  const panel::ValueTable &table, int defaultIndex,
+                                  std::string help);
 
 }  // namespace quillon::cli

@@ -1,4 +1,4 @@
-#include "cli/option_spec.h"
+#include "cli/option_description.h"
 
 #include <algorithm>
 
@@ -14,12 +14,12 @@ void AddOnce(std::vector<std::string>& list, const std::string& word) {
 std::vector<std::string> OptionNames(const OptionGroups& groups) {
   std::vector<std::string> names;
   for (const OptionGroup& group : groups) {
-    for (const OptionSpec& option : group.options) AddOnce(names, option.name);
+    for (const OptionDescription& option : group.options) AddOnce(names, option.name);
   }
   return names;
 }
 
-std::vector<std::string> AllLabels(const OptionSpec& option) {
+std::vector<std::string> AllLabels(const OptionDescription& option) {
   std::vector<std::string> labels;
   for (const Choices& choices : option.choices) {
     for (const std::string& label : choices.labels) AddOnce(labels, label);
@@ -27,39 +27,39 @@ std::vector<std::string> AllLabels(const OptionSpec& option) {
   return labels;
 }
 
-OptionSpec Option(std::string name, std::string placeholder, std::string help) {
-  OptionSpec spec;
-  spec.name = std::move(name);
-  spec.placeholder = std::move(placeholder);
-  spec.help = std::move(help);
-  return spec;
+OptionDescription Option(std::string name, std::string placeholder, std::string help) {
+  OptionDescription option;
+  option.name = std::move(name);
+  option.placeholder = std::move(placeholder);
+  option.help = std::move(help);
+  return option;
 }
 
-OptionSpec Flag(std::string name, std::string help) {
+OptionDescription Flag(std::string name, std::string help) {
   return Option(std::move(name), "", std::move(help));
 }
 
-OptionSpec OptionSpec::ValueOptional() && {
+OptionDescription OptionDescription::ValueOptional() && {
   valueOptional = true;
   return std::move(*this);
 }
 
-OptionSpec OptionSpec::Labels(std::vector<std::string> labels) && {
+OptionDescription OptionDescription::Labels(std::vector<std::string> labels) && {
   choices.push_back({"", std::move(labels)});
   return std::move(*this);
 }
 
-OptionSpec OptionSpec::Labels(std::string when, std::vector<std::string> labels) && {
+OptionDescription OptionDescription::Labels(std::string when, std::vector<std::string> labels) && {
   choices.push_back({std::move(when), std::move(labels)});
   return std::move(*this);
 }
 
-OptionSpec OptionSpec::Default(std::string text) && {
+OptionDescription OptionDescription::Default(std::string text) && {
   byDefault = std::move(text);
   return std::move(*this);
 }
 
-OptionSpec OptionSpec::Files(std::string glob) && {
+OptionDescription OptionDescription::Files(std::string glob) && {
   filePattern = std::move(glob);
   return std::move(*this);
 }
@@ -75,13 +75,14 @@ OptionGroup CommonOptions() {
                .Files("*.cfg")}};
 }
 
-OptionSpec ListSpec(std::string name, std::string placeholder, const panel::ValueTable& table,
-                    int defaultIndex, std::string help) {
-  OptionSpec spec = Option(std::move(name), std::move(placeholder), std::move(help));
-  spec.choices.push_back({"", table.labels});
+OptionDescription ListDescription(std::string name, std::string placeholder,
+                                  const panel::ValueTable& table, int defaultIndex,
+                                  std::string help) {
+  OptionDescription option = Option(std::move(name), std::move(placeholder), std::move(help));
+  option.choices.push_back({"", table.labels});
   if (defaultIndex >= 0 && defaultIndex < table.Count())
-    spec.byDefault = table.labels[static_cast<std::size_t>(defaultIndex)];
-  return spec;
+    option.byDefault = table.labels[static_cast<std::size_t>(defaultIndex)];
+  return option;
 }
 
 }  // namespace quillon::cli
